@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "store/field_offsets.h"
+#include "store/file_access.h"
+#include "store/save_game_list.h"
+#include "store/scenario_list_port.h"
+
+namespace ardvane {
+
+// Reads every entry's scenario name (appended to the scenario list) and its gold, lumber
+// and oil, in list order. An entry whose file cannot be opened is dropped from the list, so
+// item k stays bound to entry k + 1. Guard errors of the name field end the reading.
+void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,
+                        ScenarioListPort& port, FileAccess& files = SystemFileAccess());
+
+}  // namespace ardvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace ardvane {
+
+// The file calls of the reader and the writer. A seam, so tests can make each one fail
+// (tests run as root, which ignores file permissions).
+class FileAccess {
+public:
+    virtual ~FileAccess() = default;
+    // Regular files only; a symbolic link is never followed. -1 when it cannot be opened.
+    virtual int OpenForReading(const std::string& path) = 0;
+    virtual int OpenForReadingAndWriting(const std::string& path) = 0;
+    // A regular file, not a folder and not a link, is at path.
+    virtual bool IsRegularFile(const std::string& path) = 0;
+    // At an absolute offset; a negative offset is a failed seek. The number of bytes moved,
+    // or -1 on failure.
+    virtual long ReadAt(int fd, std::int64_t offset, void* buffer, std::size_t size) = 0;
+    virtual long WriteAt(int fd, std::int64_t offset, const void* data, std::size_t size) = 0;
+    // Sets the last-write time from an MS-DOS local stamp; the access time stays.
+    virtual bool SetModificationTime(int fd, std::uint32_t dosTime) = 0;
+    virtual void Close(int fd) = 0;
+};
+
+// The real calls (POSIX).
+FileAccess& SystemFileAccess();
+
+}  // namespace ardvane
