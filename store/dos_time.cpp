@@ -1,0 +1,52 @@
+#include "store/dos_time.h"
+
+namespace ardvane {
+namespace {
+
+constexpr int FirstYear = 1980;
+constexpr int LastYear = 2107;
+constexpr std::uint32_t FirstStamp = (1u << 21) | (1u << 16);  // 1980-01-01 00:00:00
+constexpr std::uint32_t LastStamp = (127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) |
+                                    (59u << 5) | 29u;  // 2107-12-31 23:59:58
+
+std::uint32_t Bits(std::uint32_t stamp, int shift, std::uint32_t mask) {
+    return (stamp >> shift) & mask;
+}
+
+std::uint32_t PackLocalTime(const std::tm& local) {
+    const auto field = [](int value) { return static_cast<std::uint32_t>(value); };
+    return (field(local.tm_year + 1900 - FirstYear) << 25) | (field(local.tm_mon + 1) << 21) |
+           (field(local.tm_mday) << 16) | (field(local.tm_hour) << 11) |
+           (field(local.tm_min) << 5) | (field(local.tm_sec) / 2);
+}
+
+}  // namespace
+
+std::uint32_t DosTimeFromUnix(std::time_t unixTime) {
+    std::tm local{};
+    if (localtime_r(&unixTime, &local) == nullptr) {
+        return unixTime < 0 ? FirstStamp : LastStamp;
+    }
+    const int year = local.tm_year + 1900;
+    if (year < FirstYear) {
+        return FirstStamp;
+    }
+    if (year > LastYear) {
+        return LastStamp;
+    }
+    return PackLocalTime(local);
+}
+
+std::time_t UnixTimeFromDos(std::uint32_t dosTime) {
+    std::tm local{};
+    local.tm_year = static_cast<int>(Bits(dosTime, 25, 0x7F)) + FirstYear - 1900;
+    local.tm_mon = static_cast<int>(Bits(dosTime, 21, 0x0F)) - 1;
+    local.tm_mday = static_cast<int>(Bits(dosTime, 16, 0x1F));
+    local.tm_hour = static_cast<int>(Bits(dosTime, 11, 0x1F));
+    local.tm_min = static_cast<int>(Bits(dosTime, 5, 0x3F));
+    local.tm_sec = static_cast<int>(Bits(dosTime, 0, 0x1F)) * 2;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+}  // namespace ardvane

@@ -1,0 +1,39 @@
+#include "store/file_name_lookup.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace ardvane {
+namespace {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+std::vector<std::string> FileNamesMatching(const std::string& folder, std::string_view name) {
+    std::vector<std::string> matches;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string entryName = entry.path().filename().string();
+        std::error_code typeError;
+        if (EqualIgnoringCase(entryName, name) && !entry.is_directory(typeError)) {
+            matches.push_back(entryName);
+        }
+    }
+    return matches;
+}
+
+}  // namespace
+
+std::string FileInFolderIgnoringCase(const std::string& folder, std::string_view name) {
+    const std::vector<std::string> matches = FileNamesMatching(folder, name);
+    if (matches.empty() || std::ranges::find(matches, name) != matches.end()) {
+        return folder + std::string(name);
+    }
+    return folder + std::ranges::min(matches);
+}
+
+}  // namespace ardvane

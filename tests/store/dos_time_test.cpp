@@ -1,0 +1,95 @@
+#include "store/dos_time.h"
+
+#include <fcntl.h>  // store_fixtures.h needs AT_FDCWD
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "tests/store/store_fixtures.h"
+
+namespace ardvane {
+namespace {
+
+using testing::LocalTime;
+
+constexpr std::uint32_t FirstStamp = 0x00210000;  // 1980-01-01 00:00:00
+constexpr std::uint32_t LastStamp = 0xFF9FBF7D;   // 2107-12-31 23:59:58
+
+std::uint32_t Stamp(int year, int month, int day, int hour, int minute, int second) {
+    return static_cast<std::uint32_t>(year - 1980) << 25 | static_cast<std::uint32_t>(month) << 21 |
+           static_cast<std::uint32_t>(day) << 16 | static_cast<std::uint32_t>(hour) << 11 |
+           static_cast<std::uint32_t>(minute) << 5 | static_cast<std::uint32_t>(second / 2);
+}
+
+// Runs a test in a time zone with summer time, and puts the old zone back afterwards.
+class CentralEuropeanTimeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char* zone = std::getenv("TZ")) {
+            oldZone_ = zone;
+        }
+        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (oldZone_) {
+            setenv("TZ", oldZone_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+  private:
+    std::optional<std::string> oldZone_;
+};
+
+TEST(DosTimeTest, PacksTheLocalDateAndTime) {
+    EXPECT_EQ(Stamp(2107, 12, 31, 23, 59, 58), LastStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2024, 2, 29, 13, 5, 7)), Stamp(2024, 2, 29, 13, 5, 6));
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(1999, 12, 31, 23, 59, 59)),
+              Stamp(1999, 12, 31, 23, 59, 58));
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 0)), FirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 1)), FirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2107, 12, 31, 23, 59, 58)), LastStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2107, 12, 31, 23, 59, 59)), LastStamp);
+}
+
+TEST(DosTimeTest, ClampsTimesTheFormatCannotHold) {
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(1979, 12, 31, 23, 59, 59)), FirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(0), FirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(-10'000'000'000), FirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(std::numeric_limits<std::time_t>::min()), FirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2108, 1, 1, 0, 0, 0)), LastStamp);
+    EXPECT_EQ(DosTimeFromUnix(std::numeric_limits<std::time_t>::max()), LastStamp);
+}
+
+TEST(DosTimeTest, ReadsTheStampBackAsLocalTime) {
+    EXPECT_EQ(UnixTimeFromDos(FirstStamp), LocalTime(1980, 1, 1, 0, 0, 0));
+    EXPECT_EQ(UnixTimeFromDos(LastStamp), LocalTime(2107, 12, 31, 23, 59, 58));
+    EXPECT_EQ(UnixTimeFromDos(Stamp(2024, 2, 29, 13, 5, 6)), LocalTime(2024, 2, 29, 13, 5, 6));
+}
+
+TEST(DosTimeTest, ARoundTripDropsTheOddSecond) {
+    EXPECT_EQ(UnixTimeFromDos(DosTimeFromUnix(LocalTime(2023, 6, 15, 14, 23, 45))),
+              LocalTime(2023, 6, 15, 14, 23, 44));
+    EXPECT_EQ(UnixTimeFromDos(DosTimeFromUnix(LocalTime(2023, 6, 15, 14, 23, 44))),
+              LocalTime(2023, 6, 15, 14, 23, 44));
+}
+
+TEST_F(CentralEuropeanTimeTest, UsesSummerAndWinterTimeOfTheStampsOwnDate) {
+    constexpr std::time_t SummerTenUtc = 1688205600;   // 2023-07-01 10:00:00 UTC
+    constexpr std::time_t WinterNoonUtc = 1673784000;  // 2023-01-15 12:00:00 UTC
+    EXPECT_EQ(DosTimeFromUnix(SummerTenUtc), Stamp(2023, 7, 1, 12, 0, 0));
+    EXPECT_EQ(DosTimeFromUnix(WinterNoonUtc), Stamp(2023, 1, 15, 13, 0, 0));
+    EXPECT_EQ(UnixTimeFromDos(Stamp(2023, 7, 1, 12, 0, 0)), SummerTenUtc);
+    EXPECT_EQ(UnixTimeFromDos(Stamp(2023, 1, 15, 13, 0, 0)), WinterNoonUtc);
+}
+
+}  // namespace
+}  // namespace ardvane
