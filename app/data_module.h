@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// One of the program's two modules, DataModule1 and DataModule2, made after the main window.
+// They hold nothing and do nothing.
+class DataModule : public QObject {
+  public:
+    explicit DataModule(const QString& name) { setObjectName(name); }
+};

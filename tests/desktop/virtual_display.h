@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/desktop/child_process.h"
+
+namespace ardvane::testing {
+
+// An X server of its own (Xvfb), on a display number that the server picks itself, so tests
+// that run side by side never meet. Stopped when the object goes.
+class VirtualDisplay {
+  public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":<number>", or empty when the server did not come up.
+    const std::string& Name() const { return name_; }
+
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
+  private:
+    std::unique_ptr<ChildProcess> server_;
+    std::string name_;
+};
+
+}  // namespace ardvane::testing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/desktop/command.h"
+
+namespace ardvane::testing {
+
+// Where a window's client area lies on the screen.
+struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Drives the windows of one X display through xdotool, with real input from the X server
+// (XTEST), as a person at the keyboard and mouse would.
+class Xdotool {
+  public:
+    explicit Xdotool(std::string display) : display_(std::move(display)) {}
+
+    // The ids of the visible windows of process pid whose name contains nameContains.
+    std::vector<std::string> VisibleWindows(pid_t pid, const std::string& nameContains) const;
+    // Waits until process pid shows a window whose name contains nameContains; its id.
+    std::optional<std::string> WaitForWindow(pid_t pid, const std::string& nameContains,
+                                             int timeoutSeconds = 60) const;
+    // Waits until any visible window's name contains nameContains; its id.
+    std::optional<std::string> WaitForWindowNamed(const std::string& nameContains,
+                                                  int timeoutSeconds = 60) const;
+    std::string WindowName(const std::string& window) const;
+    std::optional<WindowGeometry> Geometry(const std::string& window) const;
+    // Gives the window the keyboard focus and waits until it has it.
+    bool Focus(const std::string& window) const;
+    // Presses keys ("Escape", "alt+o", "shift+Tab", ...) one after the other.
+    bool Key(const std::vector<std::string>& keys) const;
+    bool Type(const std::string& text) const;
+    bool ClickAt(int x, int y) const;
+
+    CommandResult Run(const std::vector<std::string>& arguments, int timeoutSeconds = 60) const;
+
+  private:
+    std::string display_;
+};
+
+}  // namespace ardvane::testing
