@@ -1,0 +1,109 @@
+#include "store/folder_scan.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "store/dos_time.h"
+#include "store/newest_first_order.h"
+
+namespace ardvane {
+namespace {
+
+// Name, time, flag, sort key, gold, lumber, oil.
+constexpr int CellsPerEntry = 7;
+// Enough for a typical folder without regrowing; larger folders double from here.
+constexpr std::size_t InitialRoom = 256;
+
+struct FolderCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using OpenFolder = std::unique_ptr<DIR, FolderCloser>;
+
+// "*.SAV" with the letter case ignored: the name ends in ".sav" in any case. Only ASCII
+// letters fold, so names that are not valid text still compare byte for byte.
+bool IsSaveGameName(std::string_view name) {
+    constexpr std::string_view suffix = ".sav";
+    if (name.size() < suffix.size()) {
+        return false;
+    }
+    const std::string_view ending = name.substr(name.size() - suffix.size());
+    return std::equal(ending.begin(), ending.end(), suffix.begin(), [](char byte, char wanted) {
+        return (byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte) == wanted;
+    });
+}
+
+struct FoundSaveGames {
+    std::vector<SaveGameEntry> entries;
+    std::vector<std::uint32_t> sortKeys;
+};
+
+void Take(FoundSaveGames& found, const char* name, std::uint32_t fileTime,
+          CellAllocator& allocator) {
+    for (int cell = 0; cell < CellsPerEntry; ++cell) {
+        allocator.Allocate();
+    }
+    found.entries.push_back(SaveGameEntry{name, fileTime});
+    found.sortKeys.push_back(fileTime);
+}
+
+// Every matching entry in the order the folder delivers them, up to MaxSaveGames. An entry
+// that vanishes before its time is read is left out; so is everything of a folder that
+// cannot be opened.
+FoundSaveGames FindSaveGames(const std::string& folder, CellAllocator& allocator) {
+    FoundSaveGames found;
+    const OpenFolder dir(opendir(folder.c_str()));
+    if (!dir) {
+        return found;
+    }
+    found.entries.reserve(InitialRoom);
+    found.sortKeys.reserve(InitialRoom);
+    const int folderFd = dirfd(dir.get());
+    while (found.entries.size() < static_cast<std::size_t>(MaxSaveGames)) {
+        const dirent* item = readdir(dir.get());
+        if (item == nullptr) {
+            break;
+        }
+        struct stat status;
+        if (IsSaveGameName(item->d_name) &&
+            fstatat(folderFd, item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            Take(found, item->d_name, DosTimeFromUnix(status.st_mtim.tv_sec), allocator);
+        }
+    }
+    return found;
+}
+
+std::vector<SaveGameEntry> NewestFirst(FoundSaveGames found) {
+    std::vector<SaveGameEntry> sorted;
+    sorted.reserve(found.entries.size());
+    for (const int index : NewestFirstOrder(found.sortKeys)) {
+        sorted.push_back(std::move(found.entries[static_cast<std::size_t>(index)]));
+    }
+    return sorted;
+}
+
+}  // namespace
+
+ScanOutcome ScanFolder(SaveGameList& list, const std::string& folder, CellAllocator& allocator) {
+    try {
+        list.Entries() = NewestFirst(FindSaveGames(folder, allocator));
+        return ScanOutcome::Listed;
+    } catch (const std::bad_alloc&) {
+        std::vector<SaveGameEntry>().swap(list.Entries());
+        return ScanOutcome::OutOfMemory;
+    }
+}
+
+ScanOutcome ScanFolder(SaveGameList& list, const std::string& folder) {
+    CellAllocator allocator;
+    return ScanFolder(list, folder, allocator);
+}
+
+}  // namespace ardvane
