@@ -1,0 +1,101 @@
+#include "store/field_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "store/field_layout.h"
+#include "store/file_handle.h"
+#include "store/guard_errors.h"
+#include "store/save_game_bytes.h"
+
+namespace ardvane {
+namespace {
+
+// Walks the entries in order and moves those whose savegame opened to the front. The others
+// leave the list on every way out, also when a guard error ends the reading, so that item k
+// stays bound to entry k + 1.
+class EntrySieve {
+  public:
+    explicit EntrySieve(std::vector<SaveGameEntry>& entries) : entries_(entries) {}
+    ~EntrySieve() { entries_.erase(entries_.begin() + kept_, entries_.begin() + next_); }
+    EntrySieve(const EntrySieve&) = delete;
+    EntrySieve& operator=(const EntrySieve&) = delete;
+
+    bool Done() const { return next_ == entries_.size(); }
+    const SaveGameEntry& Next() const { return entries_[next_]; }
+    void DropNext() { ++next_; }
+    SaveGameEntry& KeepNext() {
+        std::swap(entries_[kept_], entries_[next_]);
+        ++next_;
+        return entries_[kept_++];
+    }
+
+  private:
+    std::vector<SaveGameEntry>& entries_;
+    std::size_t kept_ = 0;
+    std::size_t next_ = 0;
+};
+
+// Bytes 0 to 32: the zero byte, the control bytes (the terminator among them) and the space.
+bool IsBlankOrControl(char byte) {
+    return static_cast<unsigned char>(byte) <= ' ';
+}
+
+// The name as the scenario list keeps it: without the trailing run of blanks and control bytes,
+// and only up to its first zero byte, as the list stores a text.
+std::string ScenarioName(std::string raw) {
+    raw.erase(std::find_if_not(raw.rbegin(), raw.rend(), IsBlankOrControl).base(), raw.end());
+    if (const auto zero = raw.find('\0'); zero != std::string::npos) {
+        raw.resize(zero);
+    }
+    return raw;
+}
+
+void ReadName(SaveGameBytes& bytes, FieldLayout& layout, ScenarioListPort& port) {
+    const FieldRange& range = layout.Name();
+    if (range.Width > MaxNameWidth) {
+        throw RangeError();
+    }
+    const ByteSpan span = NameSpan(range);
+    std::string raw(static_cast<std::size_t>(span.Size), ' ');  // bytes not in the file stay spaces
+    if (!raw.empty()) {
+        bytes.Read(span.Start, raw.data(), raw.size());
+    }
+    port.AppendItem(ScenarioName(std::move(raw)));
+    port.SetNameLengthLimit(range.Width);
+}
+
+void ReadValues(SaveGameBytes& bytes, FieldLayout& layout, SaveGameEntry& entry) {
+    for (std::size_t index = 0; index < ValueFields.size(); ++index) {
+        if (const auto span = ValueSpan(layout.Value(index))) {
+            std::array<unsigned char, ValueSize> value{};  // bytes not in the file stay 0
+            bytes.Read(span->Start, value.data(), value.size());
+            entry.*ValueFields[index].Value = static_cast<std::uint16_t>(value[0] | value[1] << 8);
+        }
+    }
+}
+
+}  // namespace
+
+void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,
+                        ScenarioListPort& port, FileAccess& files) {
+    FieldLayout layout(offsets);
+    EntrySieve entries(list.Entries());
+    while (!entries.Done()) {
+        port.PumpEvents();
+        FileHandle file(files, files.OpenForReading(folder + entries.Next().FileName));
+        if (!file.IsOpen()) {
+            entries.DropNext();
+            continue;
+        }
+        SaveGameEntry& entry = entries.KeepNext();
+        // From the second savegame on every range is known, and one read takes all fields.
+        SaveGameBytes bytes(files, file.Descriptor(), layout.CombinedSpan());
+        ReadName(bytes, layout, port);
+        ReadValues(bytes, layout, entry);
+    }
+}
+
+}  // namespace ardvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "store/field_offsets.h"
+
+namespace ardvane {
+
+// Bytes of a savegame from Start on; a negative Start is a place no seek reaches.
+struct ByteSpan {
+    std::int64_t Start = 0;
+    std::int64_t Size = 0;
+
+    std::int64_t End() const { return Start + Size; }
+};
+
+// The name is at most this long; a wider name field is a range error.
+inline constexpr std::int32_t MaxNameWidth = 100;
+
+// A value's range names its two bytes, so only a range of width 1 is a value field.
+inline constexpr std::int32_t ValueFieldWidth = 1;
+inline constexpr std::int64_t ValueSize = 2;
+
+// The name bytes the reader takes: Width bytes from Start, none when Width is 0 or less.
+inline ByteSpan NameSpan(const FieldRange& range) {
+    return {range.Start, std::max<std::int64_t>(range.Width, 0)};
+}
+
+// The two little-endian bytes of a value, or nothing when the range is not a value field.
+inline std::optional<ByteSpan> ValueSpan(const FieldRange& range) {
+    if (range.Width != ValueFieldWidth) {
+        return std::nullopt;
+    }
+    return ByteSpan{range.Start, ValueSize};
+}
+
+}  // namespace ardvane

@@ -1,0 +1,141 @@
+#include "store/field_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "store/field_spans.h"
+#include "store/file_handle.h"
+#include "store/guard_errors.h"
+#include "store/number_text.h"
+#include "store/value_fields.h"
+
+namespace ardvane {
+namespace {
+
+// The name, its terminator byte and zeros after it: never bytes of another savegame.
+struct NameBlock {
+    std::int64_t Start = 0;
+    std::size_t Size = 0;  // the bytes to write
+    std::array<char, MaxNameWidth + 1> Bytes{};
+};
+
+// One byte more than the name field, two when the field starts the file.
+std::int64_t WrittenNameLength(const FieldRange& range) {
+    const std::int64_t length = std::int64_t{range.Width} + (range.Start == 0 ? 2 : 1);
+    if (length > std::numeric_limits<std::int32_t>::max()) {
+        throw IntegerOverflowError();
+    }
+    return length;
+}
+
+std::uint8_t TerminatorByte(const FieldOffsets& offsets) {
+    const std::int32_t terminator = NumberTextValue(offsets.LineEndChar);
+    if (terminator < 0 || terminator > 255) {
+        throw RangeError();
+    }
+    return static_cast<std::uint8_t>(terminator);
+}
+
+// Checks everything of the name block before any byte of the savegame is written. A block
+// longer than its 101 bytes is cut to them; one of no length is not written.
+NameBlock BuildNameBlock(const FieldOffsets& offsets, const std::string& name) {
+    const FieldRange range = ParseFieldRange(offsets.NameOffset);
+    const std::int64_t length = WrittenNameLength(range);
+    const std::uint8_t terminator = TerminatorByte(offsets);
+    if (name.size() > static_cast<std::size_t>(MaxNameWidth)) {
+        throw RangeError();
+    }
+    NameBlock block;
+    block.Start = range.Start;
+    block.Size = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(length, 0, static_cast<std::int64_t>(block.Bytes.size())));
+    std::ranges::copy(name, block.Bytes.begin());
+    block.Bytes[name.size()] = static_cast<char>(terminator);
+    return block;
+}
+
+bool WriteInFull(FileAccess& files, int fd, std::int64_t offset, const void* data,
+                 std::size_t size) {
+    return files.WriteAt(fd, offset, data, size) == static_cast<long>(size);
+}
+
+bool WriteName(FileAccess& files, int fd, const NameBlock& block) {
+    return block.Size == 0 || WriteInFull(files, fd, block.Start, block.Bytes.data(), block.Size);
+}
+
+// Every value is written even after one failed; true when all of them were written in full.
+bool WriteValues(FileAccess& files, int fd, const FieldOffsets& offsets,
+                 const SaveGameEntry& entry) {
+    bool complete = true;
+    for (const ValueField& field : ValueFields) {
+        if (const auto span = ValueSpan(ParseFieldRange(offsets.*field.Offset))) {
+            const std::uint16_t value = entry.*field.Value;
+            const std::array<std::uint8_t, ValueSize> bytes{static_cast<std::uint8_t>(value & 0xFF),
+                                                            static_cast<std::uint8_t>(value >> 8)};
+            complete = WriteInFull(files, fd, span->Start, bytes.data(), bytes.size()) && complete;
+        }
+    }
+    return complete;
+}
+
+// True when every write of the savegame succeeded in full. The last-write time is set back
+// whatever happened; a stamp that cannot be set loses no data and goes unreported.
+bool WriteSaveGame(FileAccess& files, const std::string& path, const SaveGameEntry& entry,
+                   const std::string& name, const FieldOffsets& offsets) {
+    FileHandle file(files, files.OpenForReadingAndWriting(path));
+    if (!file.IsOpen()) {
+        return false;
+    }
+    const NameBlock block = BuildNameBlock(offsets, name);
+    const bool nameWritten = WriteName(files, file.Descriptor(), block);
+    const bool valuesWritten = WriteValues(files, file.Descriptor(), offsets, entry);
+    files.SetModificationTime(file.Descriptor(), entry.FileTime);
+    return nameWritten && valuesWritten;
+}
+
+// Only a regular file is written: a savegame deleted since the scan, or replaced by a folder
+// or a link, counts as not written.
+bool SaveEntry(const SaveGameEntry& entry, int itemIndex, const std::string& folder,
+               const FieldOffsets& offsets, ScenarioListPort& port, FileAccess& files) {
+    const std::string path = folder + entry.FileName;
+    if (!files.IsRegularFile(path)) {
+        return false;
+    }
+    port.PumpEvents();
+    return WriteSaveGame(files, path, entry, port.ItemBytes(itemIndex), offsets);
+}
+
+}  // namespace
+
+std::vector<std::string> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
+                                               const FieldOffsets& offsets, ScenarioListPort& port,
+                                               FileAccess& files) {
+    std::vector<std::string> notWritten;
+    auto& entries = list.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        SaveGameEntry& entry = entries[index];
+        if (!entry.Changed) {
+            continue;
+        }
+        if (SaveEntry(entry, static_cast<int>(index), folder, offsets, port, files)) {
+            entry.Changed = false;
+        } else {
+            notWritten.push_back(entry.FileName);
+        }
+    }
+    list.SetValuesChanged(list.AnyEntryChanged());
+    return notWritten;
+}
+
+std::optional<std::vector<std::string>> SaveChanges(SaveGameList& list, const std::string& folder,
+                                                    const FieldOffsets& offsets,
+                                                    ScenarioListPort& port, FileAccess& files) {
+    if (list.SaveGameCount() == 0) {
+        return std::nullopt;
+    }
+    return WriteChangedSaveGames(list, folder, offsets, port, files);
+}
+
+}  // namespace ardvane

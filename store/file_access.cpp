@@ -1,0 +1,99 @@
+#include "store/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "store/dos_time.h"
+
+namespace ardvane {
+namespace {
+
+// O_NOFOLLOW refuses a link, O_NONBLOCK keeps a FIFO from blocking the open; fstat then turns
+// away everything that is not a regular file (a folder opens for reading, a FIFO in any mode).
+int OpenRegularFile(const std::string& path, int accessMode) {
+    int descriptor;
+    do {
+        descriptor = ::open(path.c_str(), accessMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Moves size bytes through transfer (pread or pwrite) from offset on, resuming after a signal
+// or a partial transfer. The bytes moved, or -1 when the first call fails.
+template <typename Transfer>
+long TransferAt(std::int64_t offset, std::size_t size, Transfer transfer) {
+    if (offset < 0) {
+        return -1;
+    }
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t moved = transfer(done, static_cast<off_t>(offset + done));
+        if (moved < 0 && errno == EINTR) {
+            continue;
+        }
+        if (moved < 0) {
+            return done > 0 ? static_cast<long>(done) : -1;
+        }
+        if (moved == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(moved);
+    }
+    return static_cast<long>(done);
+}
+
+class PosixFileAccess final : public FileAccess {
+  public:
+    int OpenForReading(const std::string& path) override { return OpenRegularFile(path, O_RDONLY); }
+
+    int OpenForReadingAndWriting(const std::string& path) override {
+        return OpenRegularFile(path, O_RDWR);
+    }
+
+    bool IsRegularFile(const std::string& path) override {
+        struct stat status {};
+        return ::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(status.st_mode);
+    }
+
+    long ReadAt(int fd, std::int64_t offset, void* buffer, std::size_t size) override {
+        char* bytes = static_cast<char*>(buffer);
+        return TransferAt(offset, size, [&](std::size_t done, off_t at) {
+            return ::pread(fd, bytes + done, size - done, at);
+        });
+    }
+
+    long WriteAt(int fd, std::int64_t offset, const void* data, std::size_t size) override {
+        const char* bytes = static_cast<const char*>(data);
+        return TransferAt(offset, size, [&](std::size_t done, off_t at) {
+            return ::pwrite(fd, bytes + done, size - done, at);
+        });
+    }
+
+    bool SetModificationTime(int fd, std::uint32_t dosTime) override {
+        const timespec times[2] = {{0, UTIME_OMIT}, {UnixTimeFromDos(dosTime), 0}};
+        return ::futimens(fd, times) == 0;
+    }
+
+    void Close(int fd) override { ::close(fd); }
+};
+
+}  // namespace
+
+FileAccess& SystemFileAccess() {
+    static PosixFileAccess files;
+    return files;
+}
+
+}  // namespace ardvane
