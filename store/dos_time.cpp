@@ -20,6 +20,12 @@ std::uint32_t PackLocalTime(const std::tm& local) {
            (field(local.tm_min) << 5) | (field(local.tm_sec) / 2);
 }
 
+// Seconds east of UTC of the local time at that moment.
+long LocalOffsetAt(std::time_t moment) {
+    std::tm local{};
+    return localtime_r(&moment, &local) != nullptr ? local.tm_gmtoff : 0;
+}
+
 }  // namespace
 
 std::uint32_t DosTimeFromUnix(std::time_t unixTime) {
@@ -37,16 +43,21 @@ std::uint32_t DosTimeFromUnix(std::time_t unixTime) {
     return PackLocalTime(local);
 }
 
+// glibc's mktime looks at the zone file again at every call (a stat of /etc/localtime when TZ
+// is unset), which the writer would pay once per savegame. The local offset from localtime_r
+// gives the same moment without it: the offset is taken at the stamp read as UTC, then again
+// at the moment that gives, which settles it also next to a change of summer time.
 std::time_t UnixTimeFromDos(std::uint32_t dosTime) {
-    std::tm local{};
-    local.tm_year = static_cast<int>(Bits(dosTime, 25, 0x7F)) + FirstYear - 1900;
-    local.tm_mon = static_cast<int>(Bits(dosTime, 21, 0x0F)) - 1;
-    local.tm_mday = static_cast<int>(Bits(dosTime, 16, 0x1F));
-    local.tm_hour = static_cast<int>(Bits(dosTime, 11, 0x1F));
-    local.tm_min = static_cast<int>(Bits(dosTime, 5, 0x3F));
-    local.tm_sec = static_cast<int>(Bits(dosTime, 0, 0x1F)) * 2;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    std::tm wanted{};
+    wanted.tm_year = static_cast<int>(Bits(dosTime, 25, 0x7F)) + FirstYear - 1900;
+    wanted.tm_mon = static_cast<int>(Bits(dosTime, 21, 0x0F)) - 1;
+    wanted.tm_mday = static_cast<int>(Bits(dosTime, 16, 0x1F));
+    wanted.tm_hour = static_cast<int>(Bits(dosTime, 11, 0x1F));
+    wanted.tm_min = static_cast<int>(Bits(dosTime, 5, 0x3F));
+    wanted.tm_sec = static_cast<int>(Bits(dosTime, 0, 0x1F)) * 2;
+    const std::time_t asUtc = timegm(&wanted);
+    const std::time_t firstGuess = asUtc - LocalOffsetAt(asUtc);
+    return asUtc - LocalOffsetAt(firstGuess);
 }
 
 }  // namespace ardvane

@@ -91,5 +91,23 @@ TEST_F(CentralEuropeanTimeTest, UsesSummerAndWinterTimeOfTheStampsOwnDate) {
     EXPECT_EQ(UnixTimeFromDos(Stamp(2023, 1, 15, 13, 0, 0)), WinterNoonUtc);
 }
 
+// Every two minutes of both days on which summer time begins and ends; the hour that the
+// spring change skips holds no local time to come back to.
+TEST_F(CentralEuropeanTimeTest, StampsNextToTheChangesOfSummerTimeComeBackUnchanged) {
+    for (const int month : {3, 10}) {
+        const int day = month == 3 ? 26 : 29;
+        for (int minuteOfDay = 0; minuteOfDay < 24 * 60; minuteOfDay += 2) {
+            const int hour = minuteOfDay / 60;
+            const int minute = minuteOfDay % 60;
+            if (month == 3 && hour == 2) {
+                continue;
+            }
+            const std::uint32_t stamp = Stamp(2023, month, day, hour, minute, 0);
+            EXPECT_EQ(DosTimeFromUnix(UnixTimeFromDos(stamp)), stamp)
+                << month << "-" << day << " " << hour << ":" << minute;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ardvane
