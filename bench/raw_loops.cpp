@@ -1,0 +1,108 @@
+#include "bench/raw_loops.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace ardvane::bench {
+namespace {
+
+constexpr std::array<off_t, 3> ValueOffsets = {504, 440, 568};
+constexpr std::size_t NameBlockRead = 100;
+constexpr std::size_t NameBlockWritten = 33;
+
+bool IsSaveGameName(std::string_view name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    const std::string_view suffix = name.substr(name.size() - 4);
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    return suffix[0] == '.' && upper(suffix[1]) == 'S' && upper(suffix[2]) == 'A' &&
+           upper(suffix[3]) == 'V';
+}
+
+std::vector<RawSaveGame> ListFolder(const std::string& folder) {
+    std::vector<RawSaveGame> saveGames;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return saveGames;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        struct stat status;
+        if (IsSaveGameName(entry->d_name) &&
+            fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            RawSaveGame& saveGame = saveGames.emplace_back();
+            saveGame.name = entry->d_name;
+            saveGame.modified = status.st_mtim.tv_sec;
+        }
+    }
+    closedir(dir);
+    return saveGames;
+}
+
+std::uint16_t ReadValue(int fd, off_t offset) {
+    std::array<unsigned char, 2> bytes{};
+    pread(fd, bytes.data(), bytes.size(), offset);
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+void ReadFields(const std::string& folder, RawSaveGame& saveGame) {
+    const int fd = open((folder + saveGame.name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    std::array<char, NameBlockRead> name;
+    const ssize_t nameLength = pread(fd, name.data(), name.size(), 0);
+    saveGame.scenario.assign(name.data(), nameLength > 0 ? 31 : 0);
+    saveGame.gold = ReadValue(fd, ValueOffsets[0]);
+    saveGame.lumber = ReadValue(fd, ValueOffsets[1]);
+    saveGame.oil = ReadValue(fd, ValueOffsets[2]);
+    close(fd);
+}
+
+void WriteValue(int fd, off_t offset, std::uint16_t value) {
+    const std::array<unsigned char, 2> bytes = {static_cast<unsigned char>(value & 0xFF),
+                                                static_cast<unsigned char>(value >> 8)};
+    pwrite(fd, bytes.data(), bytes.size(), offset);
+}
+
+void WriteFields(const std::string& path, const RawSaveGame& saveGame) {
+    struct stat status;
+    if (fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return;
+    }
+    const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    std::array<char, NameBlockWritten> name{};
+    saveGame.scenario.copy(name.data(), name.size() - 2);
+    pwrite(fd, name.data(), name.size(), 0);
+    WriteValue(fd, ValueOffsets[0], saveGame.gold);
+    WriteValue(fd, ValueOffsets[1], saveGame.lumber);
+    WriteValue(fd, ValueOffsets[2], saveGame.oil);
+    const timespec times[2] = {{0, UTIME_OMIT}, {saveGame.modified, 0}};
+    futimens(fd, times);
+    close(fd);
+}
+
+}  // namespace
+
+std::vector<RawSaveGame> RawOpenFolder(const std::string& folder) {
+    std::vector<RawSaveGame> saveGames = ListFolder(folder);
+    for (RawSaveGame& saveGame : saveGames) {
+        ReadFields(folder, saveGame);
+    }
+    return saveGames;
+}
+
+void RawSaveFolder(const std::string& folder, const std::vector<RawSaveGame>& saveGames) {
+    for (const RawSaveGame& saveGame : saveGames) {
+        WriteFields(folder + saveGame.name, saveGame);
+    }
+}
+
+}  // namespace ardvane::bench

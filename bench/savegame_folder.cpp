@@ -1,0 +1,69 @@
+#include "bench/savegame_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+namespace ardvane::bench {
+namespace {
+
+constexpr std::size_t SaveGameSize = 600;
+constexpr std::time_t FirstTime = 1'600'000'000;
+constexpr std::time_t TimeStep = 600;
+
+void PutValue(std::array<char, SaveGameSize>& bytes, std::size_t offset, std::uint16_t value) {
+    bytes[offset] = static_cast<char>(value & 0xFF);
+    bytes[offset + 1] = static_cast<char>(value >> 8);
+}
+
+std::array<char, SaveGameSize> SaveGameBytes(int number) {
+    std::array<char, SaveGameSize> bytes{};
+    const int nameLength = std::snprintf(bytes.data(), 32, "Scenario number %d", number);
+    bytes[nameLength] = 26;
+    PutValue(bytes, 504, static_cast<std::uint16_t>(number * 7));
+    PutValue(bytes, 440, static_cast<std::uint16_t>(number * 11));
+    PutValue(bytes, 568, static_cast<std::uint16_t>(number * 13));
+    return bytes;
+}
+
+void WriteSaveGame(const std::string& path, int number, std::time_t modified) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const auto bytes = SaveGameBytes(number);
+    const bool written = fd >= 0 && write(fd, bytes.data(), bytes.size()) == SaveGameSize;
+    const timespec times[2] = {{0, UTIME_OMIT}, {modified, 0}};
+    const bool timed = fd >= 0 && futimens(fd, times) == 0;
+    if (fd >= 0) {
+        close(fd);
+    }
+    if (!written || !timed) {
+        throw std::runtime_error("cannot write the savegame " + path);
+    }
+}
+
+}  // namespace
+
+SaveGameFolder::SaveGameFolder(int count, int distinctTimes) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ardvane-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    folder_ = pattern + "/";
+    for (int number = 1; number <= count; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "GAME%04d.SAV", number);
+        WriteSaveGame(folder_ + name, number, FirstTime + (number % distinctTimes) * TimeStep);
+    }
+}
+
+SaveGameFolder::~SaveGameFolder() {
+    std::filesystem::remove_all(folder_);
+}
+
+}  // namespace ardvane::bench
