@@ -1,0 +1,43 @@
+#include "app/data_module.h"
+#include "app/instance_marker.h"
+#include "app/program_end.h"
+#include "window/application_title.h"
+#include "window/form1.h"
+#include "window/guard_report_application.h"
+#include "window/qt_dialogs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FormServices ProgramServices(Dialogs& dialogs) {
+    FormServices services;
+    services.dialogs = &dialogs;
+    services.removeInstanceMarker = RemoveInstanceMarker;
+    services.endProgram = EndProgram;
+    return services;
+}
+
+// Without a window manager nothing activates a newly shown window, so it asks for that
+// itself: the window's start-up steps run at its first activation.
+void ShowActivated(QWidget& window) {
+    window.show();
+    window.activateWindow();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    ArdvaneApplication application(argc, argv);
+    application.setApplicationName(ApplicationTitle());
+    if (IsAlreadyRunning()) {
+        return 0;
+    }
+    QtDialogs dialogs;
+    application.setDialogs(&dialogs);
+    TForm1 form1(ProgramServices(dialogs));
+    DataModule dataModule1(u"DataModule1"_s);
+    DataModule dataModule2(u"DataModule2"_s);
+    ShowActivated(form1);
+    return application.exec();
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/desktop/child_process.h"
+#include "tests/desktop/private_folder.h"
+#include "tests/desktop/virtual_display.h"
+#include "tests/desktop/xdotool.h"
+
+namespace {
+
+using ardvane::testing::ChildProcess;
+using ardvane::testing::PrivateFolder;
+using ardvane::testing::VirtualDisplay;
+using ardvane::testing::Xdotool;
+using namespace std::chrono_literals;
+
+constexpr auto kStartTime = 60s;
+// The caption once the window's first activation has run.
+const std::string kActivatedCaption = "\"Warcraft 2\" Ardvane v1.0";
+
+// The real program under an X server of the test's own, without a window manager; every
+// test has its own runtime folder, so its marker meets no other test's.
+class SingleCopyTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_FALSE(display_.Name().empty()) << "Xvfb did not start"; }
+
+    std::unique_ptr<ChildProcess> Start() const {
+        return std::make_unique<ChildProcess>(std::vector<std::string>{ARDVANE_PROGRAM},
+                                              ardvane::testing::EnvironmentChanges{
+                                                  {"DISPLAY", display_.Name()},
+                                                  {"QT_QPA_PLATFORM", "xcb"},
+                                                  {"XDG_RUNTIME_DIR", runtimeFolder_.Path()},
+                                              });
+    }
+
+    // The program's window once its first activation ran, without any help from outside.
+    std::optional<std::string> WaitForActivatedWindow(const ChildProcess& program) const {
+        return xdotool_.WaitForWindow(program.Pid(), "Ardvane v1\\.0");
+    }
+
+    int VisibleProgramWindows() const {
+        const auto result = xdotool_.Run({"search", "--onlyvisible", "--name", "Ardvane"});
+        int count = 0;
+        for (char c : result.output) {
+            count += c == '\n';
+        }
+        return count;
+    }
+
+    // Exit by the keyboard: Escape in a window without changes.
+    std::optional<int> ExitByEscape(ChildProcess& program, const std::string& window) const {
+        EXPECT_TRUE(xdotool_.Focus(window));
+        EXPECT_TRUE(xdotool_.Key({"Escape"}));
+        return program.WaitForExit(kStartTime);
+    }
+
+    VirtualDisplay display_;
+    PrivateFolder runtimeFolder_;
+    Xdotool xdotool_{display_.Name()};
+};
+
+TEST_F(SingleCopyTest, ASecondStartEndsAtOnceWithZeroAndLeavesTheFirstAlone) {
+    auto first = Start();
+    const auto window = WaitForActivatedWindow(*first);
+    ASSERT_TRUE(window);
+
+    auto second = Start();
+    EXPECT_EQ(second->WaitForExit(kStartTime), 0);
+
+    EXPECT_TRUE(first->IsRunning());
+    EXPECT_EQ(VisibleProgramWindows(), 1);
+    EXPECT_EQ(xdotool_.WindowName(*window), kActivatedCaption);
+    EXPECT_EQ(ExitByEscape(*first, *window), 0);
+}
+
+TEST_F(SingleCopyTest, OfTwoStartsAtOnceExactlyOneKeepsRunning) {
+    auto one = Start();
+    auto other = Start();
+
+    std::optional<int> oneEnded, otherEnded;
+    const auto deadline = std::chrono::steady_clock::now() + kStartTime;
+    while (!oneEnded && !otherEnded && std::chrono::steady_clock::now() < deadline) {
+        oneEnded = one->WaitForExit(20ms);
+        otherEnded = other->WaitForExit(20ms);
+    }
+    ASSERT_NE(oneEnded.has_value(), otherEnded.has_value()) << "exactly one must give way";
+    EXPECT_EQ(oneEnded.value_or(0) + otherEnded.value_or(0), 0) << "it gives way with 0";
+
+    ChildProcess& survivor = oneEnded ? *other : *one;
+    const auto window = WaitForActivatedWindow(survivor);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(survivor.IsRunning());
+    EXPECT_EQ(VisibleProgramWindows(), 1);
+    EXPECT_EQ(ExitByEscape(survivor, *window), 0);
+}
+
+// However the first copy ended, it left no marker behind: the next start runs.
+TEST_F(SingleCopyTest, AStartAfterTheFirstCopyEndedRuns) {
+    const struct {
+        const char* name;
+        bool killed;
+        int exitCode;
+    } rows[] = {{"exit_by_escape", false, 0}, {"killed", true, 128 + SIGKILL}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto first = Start();
+        const auto firstWindow = WaitForActivatedWindow(*first);
+        ASSERT_TRUE(firstWindow);
+        if (row.killed) {
+            first->Signal(SIGKILL);
+            EXPECT_EQ(first->WaitForExit(kStartTime), row.exitCode);
+        } else {
+            EXPECT_EQ(ExitByEscape(*first, *firstWindow), row.exitCode);
+        }
+
+        auto next = Start();
+        const auto nextWindow = WaitForActivatedWindow(*next);
+        ASSERT_TRUE(nextWindow) << "the next start gave way to a copy that had ended";
+        EXPECT_TRUE(next->IsRunning());
+        EXPECT_EQ(ExitByEscape(*next, *nextWindow), 0);
+    }
+}
+
+}  // namespace
