@@ -1,6 +1,5 @@
 #include "store/dos_time.h"
 
-#include <fcntl.h>  // store_fixtures.h needs AT_FDCWD
 #include <gtest/gtest.h>
 
 #include <cstdint>
