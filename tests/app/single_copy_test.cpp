@@ -43,13 +43,8 @@ class SingleCopyTest : public ::testing::Test {
         return xdotool_.WaitForWindow(program.Pid(), "Ardvane v1\\.0");
     }
 
-    int VisibleProgramWindows() const {
-        const auto result = xdotool_.Run({"search", "--onlyvisible", "--name", "Ardvane"});
-        int count = 0;
-        for (char c : result.output) {
-            count += c == '\n';
-        }
-        return count;
+    std::size_t VisibleProgramWindows() const {
+        return xdotool_.VisibleWindowsNamed("Ardvane").size();
     }
 
     // Exit by the keyboard: Escape in a window without changes.
@@ -73,7 +68,7 @@ TEST_F(SingleCopyTest, ASecondStartEndsAtOnceWithZeroAndLeavesTheFirstAlone) {
     EXPECT_EQ(second->WaitForExit(kStartTime), 0);
 
     EXPECT_TRUE(first->IsRunning());
-    EXPECT_EQ(VisibleProgramWindows(), 1);
+    EXPECT_EQ(VisibleProgramWindows(), 1u);
     EXPECT_EQ(xdotool_.WindowName(*window), kActivatedCaption);
     EXPECT_EQ(ExitByEscape(*first, *window), 0);
 }
@@ -95,7 +90,7 @@ TEST_F(SingleCopyTest, OfTwoStartsAtOnceExactlyOneKeepsRunning) {
     const auto window = WaitForActivatedWindow(survivor);
     ASSERT_TRUE(window);
     EXPECT_TRUE(survivor.IsRunning());
-    EXPECT_EQ(VisibleProgramWindows(), 1);
+    EXPECT_EQ(VisibleProgramWindows(), 1u);
     EXPECT_EQ(ExitByEscape(survivor, *window), 0);
 }
 

@@ -1,7 +1,10 @@
 #include "tests/desktop/xdotool.h"
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace ardvane::testing {
 namespace {
@@ -49,6 +52,22 @@ std::vector<std::string> Xdotool::VisibleWindows(pid_t pid, const std::string& n
     return LinesOf(Run({"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name",
                         nameContains})
                        .output);
+}
+
+std::vector<std::string> Xdotool::VisibleWindowsNamed(const std::string& nameContains) const {
+    return LinesOf(Run({"search", "--onlyvisible", "--name", nameContains}).output);
+}
+
+bool Xdotool::WaitUntilHidden(const std::string& window, const std::string& nameContains,
+                              int timeoutSeconds) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (std::ranges::count(VisibleWindowsNamed(nameContains), window) > 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 std::optional<std::string> Xdotool::WaitForWindow(pid_t pid, const std::string& nameContains,

@@ -26,12 +26,17 @@ class Xdotool {
 
     // The ids of the visible windows of process pid whose name contains nameContains.
     std::vector<std::string> VisibleWindows(pid_t pid, const std::string& nameContains) const;
+    // The ids of all visible windows whose name contains nameContains.
+    std::vector<std::string> VisibleWindowsNamed(const std::string& nameContains) const;
     // Waits until process pid shows a window whose name contains nameContains; its id.
     std::optional<std::string> WaitForWindow(pid_t pid, const std::string& nameContains,
                                              int timeoutSeconds = 60) const;
     // Waits until any visible window's name contains nameContains; its id.
     std::optional<std::string> WaitForWindowNamed(const std::string& nameContains,
                                                   int timeoutSeconds = 60) const;
+    // Waits until the window, found by a part of its name, is no longer visible.
+    bool WaitUntilHidden(const std::string& window, const std::string& nameContains,
+                         int timeoutSeconds = 60) const;
     std::string WindowName(const std::string& window) const;
     std::optional<WindowGeometry> Geometry(const std::string& window) const;
     // Gives the window the keyboard focus and waits until it has it.
