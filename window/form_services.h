@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "store/field_offsets.h"
 #include "store/file_access.h"
+#include "store/folder_scan.h"
+#include "store/save_game_list.h"
 #include "window/dialogs.h"
 
 // What the main window needs from the program around it. Tests replace each part.
@@ -13,6 +16,11 @@ struct FormServices {
     std::function<ardvane::FieldOffsets()> loadFieldOffsets = [] {
         return ardvane::LoadFieldOffsets();
     };
+    // Tests make the scan run out of memory through it.
+    std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string& folder)>
+        scanFolder = [](ardvane::SaveGameList& list, const std::string& folder) {
+            return ardvane::ScanFolder(list, folder);
+        };
     std::function<void()> removeInstanceMarker = [] {};
     // Ends the message loop with this exit code (Exit: 0, out of memory: 1).
     std::function<void(int exitCode)> endProgram;

@@ -1,0 +1,403 @@
+// Open, Save, Exit, Info and closing: the unsaved-changes prompt, saves that could not write
+// everything, the out-of-memory end, and commands that arrive while savegames are read or
+// written.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "form1_fixture.h"
+#include "store/guard_errors.h"
+#include "window/toolkit/edit_box.h"
+
+using namespace Qt::StringLiterals;
+using fixture::Harness;
+
+namespace {
+
+const QString kPrompt = u"You have changed some values!\rDo you want to save them?"_s;
+const QString kSaved = u"SaveGames successful changed!"_s;
+
+enum class Command { Open, Exit, Close };
+
+// One savegame with gold 1000, opened; the gold slider's step then stores 1285.
+void OpenAndChangeGold(Harness& h) {
+    h.Open();
+    QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+    QVERIFY(h.ValuesChanged());
+}
+
+void Run(Harness& h, Command command) {
+    switch (command) {
+        case Command::Open:
+            h.dialogs.files.push_back(std::nullopt);
+            h.Click("BitBtn3");
+            break;
+        case Command::Exit:
+            h.Click("BitBtn2");
+            break;
+        case Command::Close:
+            h.form->close();
+            break;
+    }
+}
+
+// Exit asked the program to end, or the window closed.
+bool Ended(const Harness& h, Command command) {
+    switch (command) {
+        case Command::Open:
+            return false;
+        case Command::Exit:
+            return h.endCodes == std::vector<int>{0};
+        case Command::Close:
+            return !h.form->isVisible();
+    }
+    return false;
+}
+
+std::uint16_t GoldInFile(const Harness& h, const std::string& fileName) {
+    return fixture::ValueAt(h.BytesOf(fileName), fixture::kGoldAt);
+}
+
+}  // namespace
+
+class Form1Commands : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void unsavedChangesPrompt_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("goesOn");
+        const QStringList saved{u"confirm"_s, u"information"_s};
+        const QStringList asked{u"confirm"_s};
+        QTest::newRow("openYes") << Command::Open << Answer::Yes << (saved + QStringList{u"file"_s})
+                                 << true << true;
+        QTest::newRow("openNo") << Command::Open << Answer::No
+                                << QStringList{u"confirm"_s, u"file"_s} << false << true;
+        QTest::newRow("openCancel") << Command::Open << Answer::Cancel << asked << false << false;
+        QTest::newRow("exitYes") << Command::Exit << Answer::Yes << saved << true << true;
+        QTest::newRow("exitNo") << Command::Exit << Answer::No << asked << false << true;
+        QTest::newRow("exitCancel") << Command::Exit << Answer::Cancel << asked << false << false;
+        QTest::newRow("closeYes") << Command::Close << Answer::Yes << saved << true << true;
+        QTest::newRow("closeNo") << Command::Close << Answer::No << asked << false << true;
+        QTest::newRow("closeBoxClosed")
+            << Command::Close << Answer::Cancel << asked << false << true;
+    }
+
+    void unsavedChangesPrompt() {
+        QFETCH(Command, command);
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, written);
+        QFETCH(bool, goesOn);
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        QVERIFY(h.Start());
+        OpenAndChangeGold(h);
+        h.dialogs.shown.clear();
+        h.dialogs.answers.push_back(answer);
+
+        Run(h, command);
+
+        QCOMPARE(h.dialogs.kinds(), boxes);
+        QCOMPARE(h.dialogs.shown[0].text, kPrompt);
+        QCOMPARE(h.dialogs.shown[0].offerCancel, command != Command::Close);
+        if (written)
+            QCOMPARE(h.dialogs.shown[1].text, kSaved);
+        QCOMPARE(GoldInFile(h, "ONE.SAV"), written ? 1285 : 1000);
+        QCOMPARE(Ended(h, command), goesOn && command != Command::Open);
+        QCOMPARE(h.markerRemovals, goesOn && command != Command::Open ? 1 : 0);
+        // Going on releases the list; stopping keeps it, its change and the window.
+        QCOMPARE(h.list().SaveGameCount(), goesOn ? 0 : 1);
+        QCOMPARE(h.ValuesChanged(), !goesOn);
+        QCOMPARE(h.Find<QLabel>("Label1")->text(), goesOn ? QString() : u"1285"_s);
+    }
+
+    // Exit ends the program; a close that follows asks nothing more.
+    void exitAsksOnce() {
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        QVERIFY(h.Start());
+        OpenAndChangeGold(h);
+        h.dialogs.shown.clear();
+        h.dialogs.answers = {Answer::No};
+        h.Click("BitBtn2");
+        QVERIFY(h.form->close());
+        QCOMPARE(h.dialogs.kinds(), QStringList{u"confirm"_s});
+        QCOMPARE(h.markerRemovals, 1);
+        QCOMPARE(h.endCodes, std::vector<int>{0});
+    }
+
+    void withoutChangesNothingIsAsked_data() {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("open") << Command::Open;
+        QTest::newRow("exit") << Command::Exit;
+        QTest::newRow("close") << Command::Close;
+    }
+
+    void withoutChangesNothingIsAsked() {
+        QFETCH(Command, command);
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        QVERIFY(h.Start());
+        h.Open();
+        h.dialogs.shown.clear();
+        Run(h, command);
+        QVERIFY(!h.dialogs.kinds().contains(u"confirm"_s));
+        QCOMPARE(h.list().SaveGameCount(), 0);
+        QCOMPARE(Ended(h, command), command != Command::Open);
+    }
+
+    void save() {
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        h.Add({"TWO.SAV", "Two", 2000, 7, 8});
+        QVERIFY(h.Start());
+        h.Open();
+        h.Click("BitBtn1");
+        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        h.Click("BitBtn1");
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.kinds(),
+                 (QStringList{u"file"_s, u"information"_s, u"information"_s, u"information"_s}));
+        QCOMPARE(h.dialogs.shown[1].text, u"Nothing to save at now!"_s);
+        QCOMPARE(h.dialogs.shown[2].text, kSaved);
+        QCOMPARE(h.dialogs.shown[3].text, u"Nothing to save at now!"_s);
+        QCOMPARE(GoldInFile(h, "TWO.SAV"), 2570);
+        QCOMPARE(GoldInFile(h, "ONE.SAV"), 1000);
+        QVERIFY(!h.ValuesChanged());
+    }
+
+    void saveThatCouldNotWriteEverything_data() {
+        QTest::addColumn<bool>("openFails");
+        QTest::newRow("openFails") << true;
+        QTest::newRow("writeFails") << false;
+    }
+
+    // No success message: an error box names the savegame, the change stays, and Exit,
+    // closing and Open that asked for the save stop.
+    void saveThatCouldNotWriteEverything() {
+        QFETCH(bool, openFails);
+        Harness h;
+        h.Add({"GOOD.SAV", "Good", 1000, 5, 6});
+        h.Add({"BAD.SAV", "Bad", 1000, 5, 6});
+        QVERIFY(h.Start());
+        h.Open();
+        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        h.Pick(1);
+        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        (openFails ? h.files.failOpenForWriting : h.files.failWrite).insert("BAD.SAV");
+        h.dialogs.shown.clear();
+
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
+        QCOMPARE(h.dialogs.shown[0].text, u"These SaveGames could not be saved:\r\rBAD.SAV"_s);
+        QVERIFY(h.ValuesChanged());
+        QVERIFY(h.Entry(1).Changed);
+        QVERIFY(!h.Entry(2).Changed);
+        QCOMPARE(GoldInFile(h, "GOOD.SAV"), 1285);
+
+        h.dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+        h.Click("BitBtn2");
+        QVERIFY(!h.form->close());
+        h.Click("BitBtn3");
+        QCOMPARE(h.dialogs.kinds(), (QStringList{u"error"_s, u"confirm"_s, u"error"_s, u"confirm"_s,
+                                                 u"error"_s, u"confirm"_s, u"error"_s}));
+        QVERIFY(h.endCodes.empty());
+        QCOMPARE(h.markerRemovals, 0);
+        QVERIFY(h.form->isVisible());
+        QCOMPARE(h.list().SaveGameCount(), 2);
+
+        h.files.failOpenForWriting.clear();
+        h.files.failWrite.clear();
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.shown.back().text, kSaved);
+        QCOMPARE(GoldInFile(h, "BAD.SAV"), 1285);
+    }
+
+    void manyFilesNotWritten() {
+        Harness h;
+        for (int k = 0; k < 12; ++k)
+            h.Add({"G" + std::to_string(k) + ".SAV", "G", 0, 0, 0});
+        QVERIFY(h.Start());
+        h.Open();
+        for (int k = 0; k < 12; ++k) {
+            h.Pick(k);
+            QTest::keyClick(h.Find<QSlider>("TrackBar2"), Qt::Key_Right);
+            h.files.failOpenForWriting.insert("G" + std::to_string(k) + ".SAV");
+        }
+        h.Click("BitBtn1");
+        QCOMPARE(
+            h.dialogs.shown.back().text,
+            u"These SaveGames could not be saved:\r\r"
+            u"G11.SAV\rG10.SAV\rG9.SAV\rG8.SAV\rG7.SAV\rG6.SAV\rG5.SAV\rG4.SAV\rG3.SAV\rG2.SAV\r"
+            u"and 2 more"_s);
+    }
+
+    void saveStoppedByAGuardError_data() {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("open") << Command::Open;
+        QTest::newRow("exit") << Command::Exit;
+        QTest::newRow("close") << Command::Close;
+    }
+
+    // A terminator byte that does not fit stops the save behind Yes with the error report;
+    // the command stops with it and the next attempt asks again.
+    void saveStoppedByAGuardError() {
+        QFETCH(Command, command);
+        Harness h;
+        h.offsets.LineEndChar = "256";
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        QVERIFY(h.Start());
+        OpenAndChangeGold(h);
+        h.dialogs.shown.clear();
+        h.dialogs.answers = {Answer::Yes, Answer::No};
+
+        Run(h, command);
+        QCOMPARE(h.dialogs.kinds(), (QStringList{u"confirm"_s, u"report"_s}));
+        QCOMPARE(h.dialogs.shown[1].text, u"Bereichsüberschreitung"_s);
+        QVERIFY(h.ValuesChanged());
+        QVERIFY(!Ended(h, command));
+        QCOMPARE(h.list().SaveGameCount(), 1);
+        QCOMPARE(h.markerRemovals, 0);
+
+        Run(h, command);
+        QCOMPARE(h.dialogs.shown[2].kind, u"confirm"_s);
+        QCOMPARE(Ended(h, command), command != Command::Open);
+        QCOMPARE(GoldInFile(h, "ONE.SAV"), 1000);
+    }
+
+    void info_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("empty") << false;
+        QTest::newRow("loaded") << true;
+    }
+
+    void info() {
+        QFETCH(bool, opened);
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        QVERIFY(h.Start());
+        if (opened)
+            h.Open();
+        h.dialogs.shown.clear();
+        h.Click("Button1");
+        QCOMPARE(h.dialogs.kinds(), QStringList{u"information"_s});
+        QCOMPARE(h.dialogs.shown[0].text,
+                 u"I M P O R T A N T    I N F O R M A T I O N :\r\r"
+                 u"You`ll find my latest software + updates on my homepage at:\r\r"
+                 u"          https://ardvane.example.org\r\r"
+                 u"You can contact me by e-mail:\r\r"
+                 u"          ardvane@example.org"_s);
+        QCOMPARE(h.list().SaveGameCount(), opened ? 1 : 0);
+        QVERIFY(!h.ValuesChanged());
+    }
+
+    void outOfMemory() {
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        h.scanFolder = [](ardvane::SaveGameList&, const std::string&) {
+            return ardvane::ScanOutcome::OutOfMemory;
+        };
+        QVERIFY(h.Start());
+        h.Open();
+        QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"error"_s}));
+        QCOMPARE(h.dialogs.shown[1].text,
+                 u"You ran out of memory!\r\rPlease close some applications and restart\r"
+                 u"the Ardvane or select a folder with\rless savegames.\r\r"
+                 u"The Ardvane will now be closed."_s);
+        QCOMPARE(h.markerRemovals, 1);
+        QCOMPARE(h.endCodes, std::vector<int>{1});
+        QVERIFY(h.form->close());
+        QCOMPARE(h.dialogs.shown.size(), std::size_t{2});
+        QCOMPARE(h.markerRemovals, 1);
+    }
+
+    // An error in the reader leaves the window empty with part of the list read; nothing can
+    // edit those entries, and the next Open releases them.
+    void readerStoppedByAnError() {
+        Harness h;
+        for (const char* name : {"A.SAV", "B.SAV", "C.SAV"})
+            h.Add({name, name, 1000, 5, 6});
+        QVERIFY(h.Start());
+        int opened = 0;
+        h.files.onOpen = [&](const std::string&) {
+            if (++opened == 2)
+                throw ardvane::RangeError();
+        };
+        h.Open();
+        QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"report"_s}));
+        QCOMPARE(h.Find<QComboBox>("ComboBox1")->count(), 1);
+        QVERIFY(!h.Find<QComboBox>("ComboBox1")->isEnabled());
+        QVERIFY(!h.Button("BitBtn1")->isEnabled());
+
+        QTest::mouseClick(h.Find<QLabel>("Label1"), Qt::LeftButton);
+        QTest::keyClicks(h.Find<EditBox>("Edit2"), u"5"_s);
+        QTest::keyClick(h.Find<EditBox>("Edit2"), Qt::Key_Return);
+        QCOMPARE(h.dialogs.shown.back().kind, u"report"_s);
+        QVERIFY(!h.ValuesChanged());
+
+        h.files.onOpen = nullptr;
+        h.dialogs.shown.clear();
+        h.Open();
+        QCOMPARE(h.dialogs.kinds(), QStringList{u"file"_s});
+        QCOMPARE(h.Find<QComboBox>("ComboBox1")->count(), 3);
+        QCOMPARE(h.Find<QComboBox>("ComboBox1")->currentIndex(), 0);
+        QVERIFY(h.Button("BitBtn1")->isEnabled());
+    }
+
+    // Commands that reach the window while the reader or the writer lets events through
+    // (a close request, a button's delayed mnemonic click) leave the list alone.
+    void commandsWaitWhileSavegamesAreReadOrWritten_data() {
+        QTest::addColumn<bool>("whileWriting");
+        QTest::newRow("reading") << false;
+        QTest::newRow("writing") << true;
+    }
+
+    void commandsWaitWhileSavegamesAreReadOrWritten() {
+        QFETCH(bool, whileWriting);
+        Harness h;
+        for (const char* name : {"A.SAV", "B.SAV", "C.SAV"})
+            h.Add({name, name, 1000, 5, 6});
+        QVERIFY(h.Start());
+        if (whileWriting) {
+            h.Open();
+            for (int k = 0; k < 3; ++k) {
+                h.Pick(k);
+                QTest::keyClick(h.Find<QSlider>("TrackBar3"), Qt::Key_Right);
+            }
+        }
+        bool closed = false;
+        int opened = 0;
+        // At the first savegame opened, queue what the next event pump then delivers.
+        h.files.onOpen = [&](const std::string&) {
+            if (opened++ > 0)
+                return;
+            QMetaObject::invokeMethod(
+                h.form.get(), [&] { closed = h.form->close(); }, Qt::QueuedConnection);
+            for (const char* button : {"BitBtn1", "BitBtn2", "BitBtn3", "Button1"}) {
+                QMetaObject::invokeMethod(h.Button(button), "click", Qt::QueuedConnection);
+            }
+        };
+        h.dialogs.shown.clear();
+        if (whileWriting) {
+            h.Click("BitBtn1");
+        } else {
+            h.Open();
+        }
+        QCOMPARE(opened, 3);
+        QCOMPARE(h.dialogs.kinds(), QStringList{whileWriting ? u"information"_s : u"file"_s});
+        QVERIFY(!closed);
+        QVERIFY(h.form->isVisible());
+        QVERIFY(h.endCodes.empty());
+        QCOMPARE(h.list().SaveGameCount(), 3);
+        QCOMPARE(h.Find<QComboBox>("ComboBox1")->count(), 3);
+    }
+};
+
+ARDVANE_WINDOW_TEST_MAIN(Form1Commands)
+#include "tst_form1_commands.moc"

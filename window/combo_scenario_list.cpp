@@ -1,0 +1,26 @@
+#include "window/combo_scenario_list.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include "window/cp437.h"
+#include "window/toolkit/edit_box.h"
+
+// Qt makes the first item added to an empty list the current one.
+void ComboScenarioList::AppendItem(const std::string& nameBytes) {
+    list_.addItem(TextFromCp437(nameBytes));
+    if (list_.count() == 1)
+        list_.setCurrentIndex(-1);
+}
+
+std::string ComboScenarioList::ItemBytes(int index) const {
+    return Cp437FromText(list_.itemText(index));
+}
+
+void ComboScenarioList::SetNameLengthLimit(int width) {
+    nameBox_.setTypingLimit(width);
+}
+
+void ComboScenarioList::PumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

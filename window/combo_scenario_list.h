@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "store/scenario_list_port.h"
+
+class EditBox;
+class QComboBox;
+
+// The store's view of the window's scenario list (ComboBox1) and name box (Edit1). Names are
+// bytes, shown through code page 437 so that every byte comes back unchanged.
+class ComboScenarioList : public ardvane::ScenarioListPort {
+  public:
+    ComboScenarioList(QComboBox& list, EditBox& nameBox) : list_(list), nameBox_(nameBox) {}
+
+    // Appending selects nothing, as long as the window has not picked an item itself.
+    void AppendItem(const std::string& nameBytes) override;
+    std::string ItemBytes(int index) const override;
+    void SetNameLengthLimit(int width) override;
+    // Lets paint and timer events through; the user's input waits until the work is done.
+    void PumpEvents() override;
+
+  private:
+    QComboBox& list_;
+    EditBox& nameBox_;
+};

@@ -1,0 +1,151 @@
+#include <QCloseEvent>
+#include <QFile>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/field_writer.h"
+#include "window/form1.h"
+#include "window/form1_busy_scope.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPrompt = u"You have changed some values!\rDo you want to save them?"_s;
+const QString kNothingToSave = u"Nothing to save at now!"_s;
+const QString kSaved = u"SaveGames successful changed!"_s;
+const QString kNotSaved = u"These SaveGames could not be saved:"_s;
+const QString kOutOfMemory =
+    u"You ran out of memory!\r\rPlease close some applications and restart\r"
+    u"the Ardvane or select a folder with\rless savegames.\r\rThe Ardvane will now be closed."_s;
+const QString kIndent = QString(10, u' ');
+const QString kInfo =
+    u"I M P O R T A N T    I N F O R M A T I O N :\r\r"
+    u"You`ll find my latest software + updates on my homepage at:\r\r"_s +
+    kIndent +
+    u"https://ardvane.example.org\r\r"
+    u"You can contact me by e-mail:\r\r"_s +
+    kIndent + u"ardvane@example.org"_s;
+
+// A box stays readable however many savegames failed.
+constexpr std::size_t kNamesShown = 10;
+
+QString NotWrittenText(const std::vector<std::string>& fileNames) {
+    QStringList lines;
+    for (std::size_t k = 0; k < fileNames.size() && k < kNamesShown; ++k) {
+        lines << QFile::decodeName(QByteArray::fromStdString(fileNames[k]));
+    }
+    if (fileNames.size() > kNamesShown) {
+        lines << u"and %1 more"_s.arg(fileNames.size() - kNamesShown);
+    }
+    return kNotSaved + u"\r\r"_s + lines.join(u'\r');
+}
+
+}  // namespace
+
+// Open.
+void TForm1::BitBtn3Click() {
+    if (busy_)
+        return;
+    if (list_.ValuesChanged() && !AskToSaveChanges(true))
+        return;
+    CloseFolder();
+    const std::optional<QString> chosen =
+        services_.dialogs->ChooseSaveGameFile(this, lastChosenPath_);
+    if (!chosen)
+        return;
+    lastChosenPath_ = *chosen;
+    const std::string path = QFile::encodeName(*chosen).toStdString();
+    saveGameFolder_ = FolderOf(path);
+    OpenFolder(path);
+}
+
+// Save.
+void TForm1::BitBtn1Click() {
+    if (busy_)
+        return;
+    if (list_.ValuesChanged()) {
+        SaveChanges();
+    } else {
+        services_.dialogs->ShowInformation(kNothingToSave);
+    }
+}
+
+// Exit: ends the message loop; the close handler never runs after it.
+void TForm1::BitBtn2Click() {
+    if (busy_)
+        return;
+    if (list_.ValuesChanged() && !AskToSaveChanges(true))
+        return;
+    CloseFolder();
+    services_.removeInstanceMarker();
+    ending_ = true;
+    services_.endProgram(0);
+}
+
+// Info.
+void TForm1::Button1Click() {
+    if (busy_)
+        return;
+    services_.dialogs->ShowInformation(kInfo);
+}
+
+// The window stays open while the reader or the writer runs, and when the save behind a
+// Yes in the prompt did not write everything, also when it stopped with an error.
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (busy_)
+        return;
+    if (ending_ || FormClose())
+        event->accept();
+}
+
+bool TForm1::FormClose() {
+    if (list_.ValuesChanged() && !AskToSaveChanges(false))
+        return false;
+    CloseFolder();
+    services_.removeInstanceMarker();
+    return true;
+}
+
+// Yes saves before the answer counts. Returns whether the asking command may go on: not
+// after Cancel where Cancel was offered, and not when the save left changes unwritten.
+bool TForm1::AskToSaveChanges(bool offerCancel) {
+    switch (services_.dialogs->Confirm(kPrompt, offerCancel)) {
+        case Answer::Yes:
+            return SaveChanges();
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            break;
+    }
+    return !offerCancel;
+}
+
+// Returns whether every changed savegame was written.
+bool TForm1::SaveChanges() {
+    std::optional<std::vector<std::string>> notWritten;
+    {
+        BusyScope busy(busy_);
+        notWritten = ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_,
+                                          *services_.files);
+    }
+    if (!notWritten)
+        return true;
+    if (notWritten->empty()) {
+        services_.dialogs->ShowInformation(kSaved);
+        return true;
+    }
+    services_.dialogs->ShowError(NotWrittenText(*notWritten));
+    return false;
+}
+
+// The scan has freed what it took; the program ends without asking anything.
+void TForm1::EndForLackOfMemory() {
+    services_.dialogs->ShowError(kOutOfMemory);
+    services_.removeInstanceMarker();
+    ending_ = true;
+    services_.endProgram(1);
+}

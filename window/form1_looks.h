@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// The colours and font touches that several of the window's controls share.
+inline const QColor EditBoxColour{0, 255, 255};
+inline const QColor ScenarioListColour{0, 255, 64};
+
+// The colour behind an edit box's text, or the face of a drop-down list.
+void SetBackground(QWidget* control, const QColor& colour);
+void MakeBold(QWidget* control);

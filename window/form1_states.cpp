@@ -1,0 +1,115 @@
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "store/field_reader.h"
+#include "window/form1.h"
+#include "window/form1_busy_scope.h"
+#include "window/toolkit/button_key_router.h"
+#include "window/toolkit/edit_box.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kVersion = u"1.0"_s;
+
+// File names are bytes; they are shown the way Qt decodes file names.
+QString ShownFileName(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+}  // namespace
+
+// Later activations (back from a message box, a dialog or another program) start nothing.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        Form1_activate();
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::Form1_activate() {
+    list_.Entries().clear();
+    list_.SetValuesChanged(false);
+    offsets_ = services_.loadFieldOffsets();
+    BitBtn3->setFocus();
+    setWindowTitle(windowTitle() + kVersion);
+}
+
+// Everything up to and including the last separator.
+std::string TForm1::FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+void TForm1::CloseFolder() {
+    if (ardvane::ReleaseList(list_))
+        ResetWindow();
+}
+
+void TForm1::ResetWindow() {
+    BitBtn1->setEnabled(false);
+    keyRouter_->setDefaultButton(BitBtn3);
+    ComboBox1->clear();
+    ComboBox1->setEnabled(false);
+    Edit1->setTextFromCode(QString());
+    Edit1->setEnabled(false);
+    for (ValueRow* row : rows_)
+        row->Reset();
+    Label5->clear();
+}
+
+void TForm1::OpenFolder(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    if (services_.scanFolder(list_, folder) == ardvane::ScanOutcome::OutOfMemory) {
+        EndForLackOfMemory();
+        return;
+    }
+    if (list_.SaveGameCount() <= 0)
+        return;
+    ComboBox1->clear();
+    {
+        BusyScope busy(busy_);
+        ardvane::ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
+    }
+    ShowFirstEntry();
+}
+
+// Fills the window with entry 1; the scenario list selects its item last, so that nothing
+// before it finds a selected item.
+void TForm1::ShowFirstEntry() {
+    BitBtn1->setEnabled(true);
+    keyRouter_->setDefaultButton(BitBtn1);
+    Edit1->setEnabled(true);
+    Edit1->setTextFromCode(ComboBox1->itemText(0));
+    Edit1->setFocus();
+    // Right after the file dialog the window is often not active yet: the focus then arrives
+    // only at the activation, which selects nothing, so the whole name is selected here.
+    Edit1->selectAll();
+    const ardvane::SaveGameEntry& first = list_.Entry(1);
+    for (ValueRow* row : rows_)
+        row->ShowLoaded(first);
+    Label5->setText(ShownFileName(first.FileName));
+    ComboBox1->setEnabled(true);
+    ComboBox1->setCurrentIndex(0);
+}
+
+void TForm1::ShowSelectedEntry() {
+    if (list_.SaveGameCount() < 1)
+        return;
+    const int item = ComboBox1->currentIndex();
+    Edit1->setTextFromCode(ComboBox1->itemText(item));
+    const ardvane::SaveGameEntry& entry = list_.Entry(item + 1);
+    for (ValueRow* row : rows_)
+        row->ShowEntry(entry);
+    Label5->setText(ShownFileName(entry.FileName));
+}
+
+void TForm1::HideValueEditors() {
+    for (ValueRow* row : rows_)
+        row->HideBox();
+    keyRouter_->setDefaultButton(BitBtn1);
+}

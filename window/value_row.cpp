@@ -1,0 +1,180 @@
+#include "window/value_row.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QWidget>
+
+#include "store/guard_errors.h"
+#include "store/number_text.h"
+#include "window/clamp_edit_value.h"
+#include "window/form1_looks.h"
+#include "window/toolkit/clickable_label.h"
+#include "window/toolkit/edit_box.h"
+#include "window/toolkit/notifying_slider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLabelHint = u"click here to change..."_s;
+const QString kBoxHint = u"click again or press enter to accept..."_s;
+constexpr int kMaximumValue = 65535;
+constexpr int kValueBoxLength = 5;
+
+template <typename Control>
+Control* Place(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QString Numbered(const char* kind, int number) {
+    return QString::fromLatin1(kind) + QString::number(number);
+}
+
+}  // namespace
+
+ValueRow::ValueRow(QWidget* panel, const ValueRowSpec& spec, ValueRowHost& host)
+    : QObject(panel), host_(host), field_(spec.field) {
+    CreateControls(panel, spec);
+    ConnectHandlers();
+}
+
+// Created bottom to top: the frame lies under the label, the box over both.
+void ValueRow::CreateControls(QWidget* panel, const ValueRowSpec& spec) {
+    const int top = spec.top;
+    picture_ = Place<QLabel>(panel, Numbered("Image", spec.number), 12, top, 56, 56);
+    picture_->setPixmap(spec.picture);
+    picture_->setAccessibleName(spec.what + u" picture"_s);
+
+    bevel_ = Place<QFrame>(panel, Numbered("Bevel", spec.number), 294, top + 12, 85, 31);
+    bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel_->setAccessibleName(spec.what + u" frame"_s);
+
+    label_ = Place<ClickableLabel>(panel, Numbered("Label", spec.number), spec.labelLeft, top + 18,
+                                   spec.labelWidth, 19);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    MakeBold(label_);
+    label_->setAccessibleDescription(spec.what);
+
+    slider_ =
+        Place<NotifyingSlider>(panel, Numbered("TrackBar", spec.number), 78, top + 12, 211, 31);
+    slider_->setEnabled(false);
+    slider_->setAccessibleName(spec.what);
+
+    box_ = Place<EditBox>(panel, Numbered("Edit", spec.number + 1), 300, top + 16, 73, 24);
+    box_->setTypingLimit(kValueBoxLength);
+    SetBackground(box_, EditBoxColour);
+    box_->setToolTip(kBoxHint);
+    box_->setAccessibleName(spec.what + u" value"_s);
+    box_->hide();
+}
+
+void ValueRow::ConnectHandlers() {
+    connect(slider_, &NotifyingSlider::userNotified, this, &ValueRow::SliderChange);
+    connect(label_, &ClickableLabel::clicked, this, &ValueRow::LabelClick);
+    connect(box_, &QLineEdit::textChanged, this, &ValueRow::BoxChange);
+    connect(box_, &EditBox::keyDown, this, &ValueRow::BoxKeyDown);
+    connect(box_, &EditBox::clicked, this, &ValueRow::BoxClick);
+    box_->installEventFilter(this);
+}
+
+// Enter ends in the box. A line edit passes it on to its parent, where the key router would
+// press Save, which accepting the box has just made the default button again.
+bool ValueRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box_ || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    static_cast<QObject*>(box_)->event(event);
+    event->accept();
+    return true;
+}
+
+void ValueRow::ShowLoaded(const ardvane::SaveGameEntry& entry) {
+    slider_->setEnabled(true);
+    ShowEntry(entry);
+    label_->setToolTip(kLabelHint);
+}
+
+void ValueRow::ShowEntry(const ardvane::SaveGameEntry& entry) {
+    ShowValue(entry.*field_);
+}
+
+void ValueRow::ShowValue(int value) {
+    slider_->setValue(value / ValueStep);
+    label_->setText(QString::number(value));
+}
+
+void ValueRow::Reset() {
+    box_->setTextFromCode(QString());
+    HideBox();
+    slider_->setValue(0);
+    slider_->setEnabled(false);
+    label_->clear();
+    label_->setToolTip(QString());
+}
+
+// A closing box hands its focus to nobody: Qt would pass it on to the next control in the
+// tab order, and the name box's focus handler would then close the other open boxes.
+void ValueRow::HideBox() {
+    if (box_->window()->focusWidget() == box_)
+        box_->clearFocus();
+    box_->hide();
+}
+
+// Every notification stores the slider's value, also one that left the position unchanged.
+void ValueRow::SliderChange() {
+    host_.HideValueEditors();
+    const int value = slider_->position() * ValueStep;
+    label_->setText(QString::number(value));
+    StoreValue(value);
+}
+
+void ValueRow::LabelClick() {
+    if (host_.SaveGameCount() <= 0)
+        return;
+    host_.SetSaveDefault(false);
+    box_->show();
+    box_->setTextFromCode(label_->text());
+    box_->setFocus();
+}
+
+void ValueRow::BoxChange() {
+    ClampEditValue(box_, 0, kMaximumValue, true);
+}
+
+// Enter with any modifier accepts; the window's buttons take a plain Enter first whenever a
+// default button is set.
+void ValueRow::BoxKeyDown(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        Accept();
+}
+
+void ValueRow::BoxClick() {
+    Accept();
+}
+
+// An empty box closes without storing anything.
+void ValueRow::Accept() {
+    const QString text = box_->text();
+    if (!text.isEmpty()) {
+        const int value = ardvane::NumberTextValue(text.toStdString());
+        label_->setText(text);
+        slider_->setValue(value / ValueStep);
+        StoreValue(value);
+    }
+    HideBox();
+    host_.SetSaveDefault(true);
+}
+
+void ValueRow::StoreValue(int value) {
+    ardvane::SaveGameEntry& entry = host_.SelectedEntry();
+    if (value < 0 || value > kMaximumValue)
+        throw ardvane::RangeError();
+    entry.*field_ = static_cast<std::uint16_t>(value);
+    host_.MarkChanged(entry);
+}

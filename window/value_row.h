@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+
+#include "store/save_game_list.h"
+
+class ClickableLabel;
+class EditBox;
+class NotifyingSlider;
+class QFrame;
+class QLabel;
+class QWidget;
+
+// What a value row needs of its window.
+class ValueRowHost {
+  public:
+    // 0 while no folder is open.
+    virtual int SaveGameCount() const = 0;
+    // The selected scenario's entry; RangeError when no scenario is selected.
+    virtual ardvane::SaveGameEntry& SelectedEntry() = 0;
+    // Sets the entry's Changed flag and ValuesChanged.
+    virtual void MarkChanged(ardvane::SaveGameEntry& entry) = 0;
+    virtual void HideValueEditors() = 0;
+    // Save becomes the default button again, or no button is the default.
+    virtual void SetSaveDefault(bool isDefault) = 0;
+
+  protected:
+    ~ValueRowHost() = default;
+};
+
+using ValueField = std::uint16_t ardvane::SaveGameEntry::*;
+
+// One row of the value panel and the entry field it edits.
+struct ValueRowSpec {
+    int number = 1;  // 1 to 3: ImageN, BevelN, LabelN, TrackBarN; the value box is Edit(N+1)
+    QString what;    // "Gold", "Lumber" or "Oil", for screen readers
+    int top = 0;     // the picture's top in the panel; the other controls lie relative to it
+    int labelLeft = 0;
+    int labelWidth = 0;
+    QPixmap picture;
+    ValueField field = nullptr;
+};
+
+// A picture, a slider, a framed value label and the value box that opens over the label.
+// The slider and the box store into the selected entry's field; the handlers of all three
+// rows (TrackBarNChange, LabelN_click, EditMChange, EditMKeyDown, EditMClick) are the ones
+// below.
+class ValueRow : public QObject {
+    Q_OBJECT
+
+  public:
+    // A slider position stands for position * ValueStep; 51 * ValueStep = 65535.
+    static constexpr int ValueStep = 1285;
+
+    ValueRow(QWidget* panel, const ValueRowSpec& spec, ValueRowHost& host);
+
+    QLabel* picture() const { return picture_; }
+    QFrame* bevel() const { return bevel_; }
+    ClickableLabel* label() const { return label_; }
+    NotifyingSlider* slider() const { return slider_; }
+    EditBox* box() const { return box_; }
+
+    // The loaded state: slider enabled at the value's position, the value in the label, the
+    // label's hint on.
+    void ShowLoaded(const ardvane::SaveGameEntry& entry);
+    // Slider position and label caption for the entry's value.
+    void ShowEntry(const ardvane::SaveGameEntry& entry);
+    // The empty state: box emptied and hidden, slider at 0 and disabled, label empty, no hint.
+    void Reset();
+    // Closes the box; its text stays.
+    void HideBox();
+
+    void SliderChange();
+    void LabelClick();
+    void BoxChange();
+    void BoxKeyDown(int key);
+    void BoxClick();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls(QWidget* panel, const ValueRowSpec& spec);
+    void ConnectHandlers();
+    void ShowValue(int value);
+    void StoreValue(int value);
+    void Accept();
+
+    ValueRowHost& host_;
+    ValueField field_;
+    QLabel* picture_ = nullptr;
+    QFrame* bevel_ = nullptr;
+    ClickableLabel* label_ = nullptr;
+    NotifyingSlider* slider_ = nullptr;
+    EditBox* box_ = nullptr;
+};
