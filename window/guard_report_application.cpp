@@ -1,0 +1,27 @@
+#include "window/guard_report_application.h"
+
+#include <exception>
+
+#include "window/qt_dialogs.h"
+
+ArdvaneApplication::ArdvaneApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      ownDialogs_(std::make_unique<QtDialogs>()),
+      dialogs_(ownDialogs_.get()) {}
+
+ArdvaneApplication::~ArdvaneApplication() = default;
+
+void ArdvaneApplication::setDialogs(Dialogs* dialogs) {
+    dialogs_ = dialogs ? dialogs : ownDialogs_.get();
+}
+
+// Qt's last resort for exceptions out of handlers: the handler stops where it threw, and the
+// event counts as not handled.
+bool ArdvaneApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        dialogs_->ShowErrorReport(QString::fromUtf8(error.what()));
+        return false;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "window/dialogs.h"
+
+// The application object. An exception thrown by an event handler (above all the store's
+// guard errors) ends that handler; it is reported in the error report box and the program
+// goes on with the next event.
+class ArdvaneApplication : public QApplication {
+    Q_OBJECT
+
+  public:
+    ArdvaneApplication(int& argc, char** argv);
+    ~ArdvaneApplication() override;
+
+    // Where the error report goes; nullptr returns to the real message boxes.
+    void setDialogs(Dialogs* dialogs);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_;
+};

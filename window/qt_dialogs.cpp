@@ -1,0 +1,150 @@
+#include "window/qt_dialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "window/application_title.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Choice {
+    QString text;
+    Answer answer;
+};
+
+struct BoxKind {
+    QString title;
+    QMessageBox::Icon icon;
+    std::vector<Choice> choices;  // left to right
+    Answer onEnter;
+    Answer onEscape;
+};
+
+// A message box that any window close ends as Cancel, and that sits in the middle of the
+// screen once its final size is known.
+class CentredMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    // QMessageBox refuses a close without an escape button, and with one it counts that
+    // button as clicked; going straight to QDialog ends the box with no button clicked.
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+
+    // The frame's size is known here (the window exists), the box's own size too.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        move(pos() + screen()->availableGeometry().center() - frameGeometry().center());
+    }
+};
+
+// Lines wider than half the screen wrap at word boundaries; narrower ones never do.
+void FitTextToHalfScreen(QMessageBox& box, const QString& shownText) {
+    auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    if (!label) {
+        return;
+    }
+    const QFontMetricsF metrics(label->font());
+    qreal widest = 0;
+    for (const QString& line : shownText.split(u'\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const QMargins margins = label->contentsMargins();
+    const int wanted = int(std::ceil(widest)) + margins.left() + margins.right() + 1;
+    const int halfScreen = box.screen()->geometry().width() / 2;
+    label->setWordWrap(wanted > halfScreen);
+    label->setFixedWidth(std::min(wanted, halfScreen));
+}
+
+Answer Ask(const BoxKind& kind, const QString& text) {
+    CentredMessageBox box(kind.icon, kind.title, QString(), QMessageBox::NoButton,
+                          QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    const QString shownText = DisplayedMessageText(text);
+    box.setText(shownText);
+    std::vector<std::pair<QPushButton*, Answer>> buttons;
+    for (const Choice& choice : kind.choices) {
+        // ActionRole keeps the order of insertion in every desktop's button layout.
+        QPushButton* button = box.addButton(choice.text, QMessageBox::ActionRole);
+        buttons.emplace_back(button, choice.answer);
+        if (choice.answer == kind.onEnter) {
+            box.setDefaultButton(button);
+        }
+        if (choice.answer == kind.onEscape) {
+            box.setEscapeButton(button);
+        }
+    }
+    FitTextToHalfScreen(box, shownText);
+    box.exec();
+    const auto clicked = std::find_if(buttons.begin(), buttons.end(), [&box](const auto& b) {
+        return b.first == box.clickedButton();
+    });
+    return clicked == buttons.end() ? Answer::Cancel : clicked->second;
+}
+
+BoxKind OkBox(const QString& title, QMessageBox::Icon icon) {
+    return {title, icon, {{u"OK"_s, Answer::Yes}}, Answer::Yes, Answer::Yes};
+}
+
+}  // namespace
+
+QString DisplayedMessageText(const QString& text) {
+    QString shown = text;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+void QtDialogs::ShowInformation(const QString& text) {
+    Ask(OkBox(u"Information"_s, QMessageBox::Information), text);
+}
+
+void QtDialogs::ShowError(const QString& text) {
+    Ask(OkBox(u"Fehler"_s, QMessageBox::Critical), text);
+}
+
+Answer QtDialogs::Confirm(const QString& text, bool offerCancel) {
+    BoxKind kind{u"Bestätigen"_s,
+                 QMessageBox::Question,
+                 {{u"&Ja"_s, Answer::Yes}, {u"&Nein"_s, Answer::No}},
+                 Answer::Yes,
+                 Answer::No};
+    if (offerCancel) {
+        kind.choices.push_back({u"Abbrechen"_s, Answer::Cancel});
+        kind.onEscape = Answer::Cancel;
+    }
+    return Ask(kind, text);
+}
+
+void QtDialogs::ShowErrorReport(const QString& text) {
+    Ask(OkBox(ApplicationTitle(), QMessageBox::Critical), text + u'.');
+}
+
+std::optional<QString> QtDialogs::ChooseSaveGameFile(QWidget* parent,
+                                                     const QString& lastChosenPath) {
+    QFileDialog dialog(parent, u"Select a folder with \"Warcraft 2\" SaveGames:"_s);
+    // Qt's own dialog everywhere: a platform dialog might ignore the default suffix or the
+    // case-insensitive pattern.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(u"\"Warcraft 2\" SaveGame (*.SAV)"_s);
+    dialog.setDefaultSuffix(u"SAV"_s);
+    if (!lastChosenPath.isEmpty()) {
+        dialog.selectFile(lastChosenPath);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
