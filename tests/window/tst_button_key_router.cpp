@@ -22,6 +22,7 @@ class ButtonKeyRouterTest : public QObject {
     void initTestCase() {
         window_.resize(300, 100);
         window_.show();
+        window_.activateWindow();  // without a window manager nobody else does
         QVERIFY(QTest::qWaitForWindowActive(&window_));
     }
 

@@ -46,6 +46,7 @@ class EditBoxTest : public QObject {
     void initTestCase() {
         window_.resize(200, 80);
         window_.show();
+        window_.activateWindow();  // without a window manager nobody else does
         QVERIFY(QTest::qWaitForWindowActive(&window_));
     }
 

@@ -39,6 +39,7 @@ class NotifyingSliderTest : public QObject {
     void initTestCase() {
         window_.resize(240, 50);
         window_.show();
+        window_.activateWindow();  // without a window manager nobody else does
         QVERIFY(QTest::qWaitForWindowActive(&window_));
     }
 
