@@ -3,8 +3,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 
 #include "window/application_title.h"
 #include "window/cp437.h"
@@ -24,6 +26,16 @@ namespace {
 constexpr int kClientWidth = 403;
 constexpr int kClientHeight = 439;
 constexpr int kFontPixelSize = 13;
+constexpr int kScenarioItemHeight = 16;
+
+// Every item of the scenario list has the same height, so a list of thousands opens quickly.
+class FixedHeightItems : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kScenarioItemHeight};
+    }
+};
 
 template <typename Control>
 Control* Place(QWidget* parent, const QString& name, QRect geometry) {
@@ -156,7 +168,10 @@ void TForm1::CreateScenarioBox() {
     Label6->adjustSize();
     Label6->setAccessibleName(Label6->text());
     ComboBox1 = Place<QComboBox>(GroupBox2, u"ComboBox1"_s, {12, 24, 367, 24});
-    ComboBox1->setInsertPolicy(QComboBox::InsertAtBottom);
+    ComboBox1->setItemDelegate(new FixedHeightItems(ComboBox1));
+    if (auto* items = qobject_cast<QListView*>(ComboBox1->view())) {
+        items->setUniformItemSizes(true);
+    }
     SetBackground(ComboBox1, ScenarioListColour);
     ComboBox1->setEnabled(false);
     ComboBox1->setAccessibleName(u"Scenario"_s);

@@ -1,5 +1,6 @@
 // The main window as laid out: places, parents, texts, hints, looks, and a picture of it.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -215,6 +216,17 @@ class Form1Layout : public QObject {
         }
         QVERIFY(h.Find<QLabel>("Label5")->alignment() & Qt::AlignHCenter);
         QVERIFY(h.Find<QLabel>("Label1")->alignment() & Qt::AlignLeft);
+    }
+
+    void scenarioListItems() {
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1, 2, 3});
+        h.Add({"TWO.SAV", "Two", 1, 2, 3});
+        QVERIFY(h.Start());
+        h.Open();
+        auto* list = h.Find<QComboBox>("ComboBox1");
+        QCOMPARE(list->view()->sizeHintForRow(1), 16);
+        QVERIFY(!list->isEditable());
     }
 
     void slidersAndBoxes() {

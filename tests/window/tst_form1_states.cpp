@@ -193,6 +193,22 @@ class Form1States : public QObject {
         QCOMPARE(h.BytesOf("Newest.Sav"), before);
     }
 
+    // The file dialog starts at the file chosen last; a cancelled dialog keeps it.
+    void dialogStartsAtTheLastChosenFile() {
+        Harness h;
+        AddThree(h);
+        QVERIFY(h.Start());
+        h.Open();
+        h.dialogs.files.push_back(std::nullopt);
+        h.Click("BitBtn3");
+        h.Open();
+        const QString chosen = h.folder.filePath(u"any.SAV"_s);
+        QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"file"_s, u"file"_s}));
+        QCOMPARE(h.dialogs.shown[0].text, QString());
+        QCOMPARE(h.dialogs.shown[1].text, chosen);
+        QCOMPARE(h.dialogs.shown[2].text, chosen);
+    }
+
     void openedWindowHasTheFocusInTheNameBox() {
         Harness h;
         AddThree(h);
