@@ -113,6 +113,19 @@ class ButtonKeyRouterTest : public QObject {
         QCOMPARE(boxKeys.contains(QVariantList{key}), boxSeesKey);
     }
 
+    // Enter that reached the box ends there, even when the box's key-down handler has made a
+    // default button again on the way.
+    void enterSeenByTheBoxPressesNoButton() {
+        router_->setDefaultButton(nullptr);
+        connect(box_, &EditBox::keyDown, this, [this] { router_->setDefaultButton(save_); });
+        box_->setFocus();
+        QSignalSpy saveClicks(save_, &QPushButton::clicked);
+        QTest::keyClick(box_, Qt::Key_Return);
+        QCOMPARE(saveClicks.count(), 0);
+        QTest::keyClick(box_, Qt::Key_Return);
+        QCOMPARE(saveClicks.count(), 1);
+    }
+
     void keysOfOtherWindowsAreLeftAlone() {
         QLineEdit elsewhere;
         elsewhere.show();

@@ -122,6 +122,17 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+    // The window's buttons had their turn before the box (ButtonKeyRouter). Passed on to the
+    // parent, Enter could press a default button that the key-down handler has just restored.
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            break;
+        default:
+            break;
+    }
 }
 
 void EditBox::mousePressEvent(QMouseEvent* event) {

@@ -27,7 +27,8 @@ class EditBox : public QLineEdit {
   signals:
     // The left button pressed and released inside the box; a double-click counts twice.
     void clicked();
-    // A key press, before the box handles it; the box still handles it afterwards.
+    // A key press, before the box handles it; the box still handles it afterwards. Enter and
+    // Escape end in the box: they never travel on to its parent.
     void keyDown(int key);
     // The box got the focus, except by window activation or a closing popup.
     void focusEntered();
