@@ -3,16 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFontMetricsF>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "window/application_title.h"
+#include "window/message_box_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,30 +47,11 @@ class CentredMessageBox : public QMessageBox {
     }
 };
 
-// Lines wider than half the screen wrap at word boundaries; narrower ones never do.
-void FitTextToHalfScreen(QMessageBox& box, const QString& shownText) {
-    auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
-    if (!label) {
-        return;
-    }
-    const QFontMetricsF metrics(label->font());
-    qreal widest = 0;
-    for (const QString& line : shownText.split(u'\n')) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    const QMargins margins = label->contentsMargins();
-    const int wanted = int(std::ceil(widest)) + margins.left() + margins.right() + 1;
-    const int halfScreen = box.screen()->geometry().width() / 2;
-    label->setWordWrap(wanted > halfScreen);
-    label->setFixedWidth(std::min(wanted, halfScreen));
-}
-
 Answer Ask(const BoxKind& kind, const QString& text) {
     CentredMessageBox box(kind.icon, kind.title, QString(), QMessageBox::NoButton,
                           QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    const QString shownText = DisplayedMessageText(text);
-    box.setText(shownText);
+    SetMessageText(box, text);
     std::vector<std::pair<QPushButton*, Answer>> buttons;
     for (const Choice& choice : kind.choices) {
         // ActionRole keeps the order of insertion in every desktop's button layout.
@@ -85,7 +64,6 @@ Answer Ask(const BoxKind& kind, const QString& text) {
             box.setEscapeButton(button);
         }
     }
-    FitTextToHalfScreen(box, shownText);
     box.exec();
     const auto clicked = std::find_if(buttons.begin(), buttons.end(), [&box](const auto& b) {
         return b.first == box.clickedButton();
@@ -98,13 +76,6 @@ BoxKind OkBox(const QString& title, QMessageBox::Icon icon) {
 }
 
 }  // namespace
-
-QString DisplayedMessageText(const QString& text) {
-    QString shown = text;
-    shown.replace(u"\r\n"_s, u"\n"_s);
-    shown.replace(u'\r', u'\n');
-    return shown;
-}
 
 void QtDialogs::ShowInformation(const QString& text) {
     Ask(OkBox(u"Information"_s, QMessageBox::Information), text);

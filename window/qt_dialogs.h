@@ -14,6 +14,3 @@ class QtDialogs : public Dialogs {
     std::optional<QString> ChooseSaveGameFile(QWidget* parent,
                                               const QString& lastChosenPath) override;
 };
-
-// Message texts break lines with carriage returns; the boxes show those as line breaks.
-QString DisplayedMessageText(const QString& text);

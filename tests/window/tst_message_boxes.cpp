@@ -107,14 +107,14 @@ class DesktopStyle : public QProxyStyle {
     int buttonLayout_;
 };
 
-// Words repeated until the line is at least `width` pixels wide.
-QString LineOfWidth(int width) {
+// `word` repeated until the line is at least `width` pixels wide.
+QString LineOfWidth(int width, const QString& word = u"Spielstand "_s) {
     const QFontMetrics metrics(QApplication::font());
-    QString line = u"Spielstand"_s;
+    QString line = word;
     while (metrics.horizontalAdvance(line) < width) {
-        line += u" Spielstand"_s;
+        line += word;
     }
-    return line;
+    return line.trimmed();
 }
 
 int HalfScreen() {
@@ -260,14 +260,17 @@ class MessageBoxesTest : public QObject {
         QTest::newRow("over_half") << LineOfWidth(HalfScreen() * 3 / 2) << 2;
         QTest::newRow("long_line_after_short")
             << u"Kurz\r"_s + LineOfWidth(HalfScreen() * 3 / 2) << 3;
+        QTest::newRow("overlong_word_breaks_anywhere")
+            << LineOfWidth(HalfScreen() * 3 / 2, u"Ü"_s) << 2;
     }
 
     void wrapsAtHalfTheScreen() {
         QFETCH(QString, text);
         QFETCH(int, lines);
-        const BoxSeen seen = ShowAndLook(u"information"_s, text, u"return"_s);
+        BoxSeen seen = ShowAndLook(u"information"_s, text, u"return"_s);
         QCOMPARE(seen.lines, lines);
         QVERIFY(seen.labelWidth <= HalfScreen());
+        QCOMPARE(seen.text.remove(QChar(0x200B)), text.replace(u'\r', u'\n'));
         QVERIFY2(seen.offCentre <= 2, "centred on the screen");
     }
 };
