@@ -101,13 +101,13 @@ void TForm1::CreateValuePanel() {
     Panel1 = Place<QFrame>(this, u"Panel1"_s, {6, 192, 391, 202});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAccessibleName(u"Values"_s);
-    const ValueRowSpec specs[] = {
+    const ValueRowSetup setups[] = {
         {1, u"Gold"_s, 6, 300, 73, GoldPicture(), &ardvane::SaveGameEntry::Gold},
         {2, u"Lumber"_s, 72, 301, 72, LumberPicture(), &ardvane::SaveGameEntry::Lumber},
         {3, u"Oil"_s, 138, 301, 72, OilPicture(), &ardvane::SaveGameEntry::Oil},
     };
     for (int k = 0; k < 3; ++k)
-        rows_[k] = new ValueRow(Panel1, specs[k], *this);
+        rows_[k] = new ValueRow(Panel1, setups[k], *this);
     Image1 = rows_[0]->picture();
     Image2 = rows_[1]->picture();
     Image3 = rows_[2]->picture();

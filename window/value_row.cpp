@@ -36,39 +36,39 @@ QString Numbered(const char* kind, int number) {
 
 }  // namespace
 
-ValueRow::ValueRow(QWidget* panel, const ValueRowSpec& spec, ValueRowHost& host)
-    : QObject(panel), host_(host), field_(spec.field) {
-    CreateControls(panel, spec);
+ValueRow::ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& host)
+    : QObject(panel), host_(host), field_(setup.field) {
+    CreateControls(panel, setup);
     ConnectHandlers();
 }
 
 // Created bottom to top: the frame lies under the label, the box over both.
-void ValueRow::CreateControls(QWidget* panel, const ValueRowSpec& spec) {
-    const int top = spec.top;
-    picture_ = Place<QLabel>(panel, Numbered("Image", spec.number), 12, top, 56, 56);
-    picture_->setPixmap(spec.picture);
-    picture_->setAccessibleName(spec.what + u" picture"_s);
+void ValueRow::CreateControls(QWidget* panel, const ValueRowSetup& setup) {
+    const int top = setup.top;
+    picture_ = Place<QLabel>(panel, Numbered("Image", setup.number), 12, top, 56, 56);
+    picture_->setPixmap(setup.picture);
+    picture_->setAccessibleName(setup.what + u" picture"_s);
 
-    bevel_ = Place<QFrame>(panel, Numbered("Bevel", spec.number), 294, top + 12, 85, 31);
+    bevel_ = Place<QFrame>(panel, Numbered("Bevel", setup.number), 294, top + 12, 85, 31);
     bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bevel_->setAccessibleName(spec.what + u" frame"_s);
+    bevel_->setAccessibleName(setup.what + u" frame"_s);
 
-    label_ = Place<ClickableLabel>(panel, Numbered("Label", spec.number), spec.labelLeft, top + 18,
-                                   spec.labelWidth, 19);
+    label_ = Place<ClickableLabel>(panel, Numbered("Label", setup.number), setup.labelLeft,
+                                   top + 18, setup.labelWidth, 19);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MakeBold(label_);
-    label_->setAccessibleDescription(spec.what);
+    label_->setAccessibleDescription(setup.what);
 
     slider_ =
-        Place<NotifyingSlider>(panel, Numbered("TrackBar", spec.number), 78, top + 12, 211, 31);
+        Place<NotifyingSlider>(panel, Numbered("TrackBar", setup.number), 78, top + 12, 211, 31);
     slider_->setEnabled(false);
-    slider_->setAccessibleName(spec.what);
+    slider_->setAccessibleName(setup.what);
 
-    box_ = Place<EditBox>(panel, Numbered("Edit", spec.number + 1), 300, top + 16, 73, 24);
+    box_ = Place<EditBox>(panel, Numbered("Edit", setup.number + 1), 300, top + 16, 73, 24);
     box_->setTypingLimit(kValueBoxLength);
     SetBackground(box_, EditBoxColour);
     box_->setToolTip(kBoxHint);
-    box_->setAccessibleName(spec.what + u" value"_s);
+    box_->setAccessibleName(setup.what + u" value"_s);
     box_->hide();
 }
 

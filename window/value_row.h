@@ -34,7 +34,7 @@ class ValueRowHost {
 using ValueField = std::uint16_t ardvane::SaveGameEntry::*;
 
 // One row of the value panel and the entry field it edits.
-struct ValueRowSpec {
+struct ValueRowSetup {
     int number = 1;  // 1 to 3: ImageN, BevelN, LabelN, TrackBarN; the value box is Edit(N+1)
     QString what;    // "Gold", "Lumber" or "Oil", for screen readers
     int top = 0;     // the picture's top in the panel; the other controls lie relative to it
@@ -55,7 +55,7 @@ class ValueRow : public QObject {
     // A slider position stands for position * ValueStep; 51 * ValueStep = 65535.
     static constexpr int ValueStep = 1285;
 
-    ValueRow(QWidget* panel, const ValueRowSpec& spec, ValueRowHost& host);
+    ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& host);
 
     QLabel* picture() const { return picture_; }
     QFrame* bevel() const { return bevel_; }
@@ -83,7 +83,7 @@ class ValueRow : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void CreateControls(QWidget* panel, const ValueRowSpec& spec);
+    void CreateControls(QWidget* panel, const ValueRowSetup& setup);
     void ConnectHandlers();
     void ShowValue(int value);
     void StoreValue(int value);
