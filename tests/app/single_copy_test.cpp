@@ -6,17 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "tests/desktop/child_process.h"
-#include "tests/desktop/private_folder.h"
-#include "tests/desktop/virtual_display.h"
-#include "tests/desktop/xdotool.h"
+#include "tests/desktop/close_request.h"
+#include "tests/desktop/program_session.h"
 
 namespace {
 
 using ardvane::testing::ChildProcess;
-using ardvane::testing::PrivateFolder;
-using ardvane::testing::VirtualDisplay;
-using ardvane::testing::Xdotool;
+using ardvane::testing::ProgramSession;
+using ardvane::testing::RequestClose;
 using namespace std::chrono_literals;
 
 constexpr auto kStartTime = 60s;
@@ -27,16 +24,9 @@ const std::string kActivatedCaption = "\"Warcraft 2\" Ardvane v1.0";
 // test has its own runtime folder, so its marker meets no other test's.
 class SingleCopyTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_FALSE(display_.Name().empty()) << "Xvfb did not start"; }
+    void SetUp() override { ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start"; }
 
-    std::unique_ptr<ChildProcess> Start() const {
-        return std::make_unique<ChildProcess>(std::vector<std::string>{ARDVANE_PROGRAM},
-                                              ardvane::testing::EnvironmentChanges{
-                                                  {"DISPLAY", display_.Name()},
-                                                  {"QT_QPA_PLATFORM", "xcb"},
-                                                  {"XDG_RUNTIME_DIR", runtimeFolder_.Path()},
-                                              });
-    }
+    std::unique_ptr<ChildProcess> Start() const { return session_.StartProgram(); }
 
     // The program's window once its first activation ran, without any help from outside.
     std::optional<std::string> WaitForActivatedWindow(const ChildProcess& program) const {
@@ -54,9 +44,21 @@ class SingleCopyTest : public ::testing::Test {
         return program.WaitForExit(kStartTime);
     }
 
-    VirtualDisplay display_;
-    PrivateFolder runtimeFolder_;
-    Xdotool xdotool_{display_.Name()};
+    // The title bar's close button. Qt may leave a lone close request waiting until the next
+    // event of the X server arrives (a bare Qt window does the same), so the request is made
+    // again, as a person would click again, until the program ends.
+    std::optional<int> CloseByTitleBar(ChildProcess& program, const std::string& window) const {
+        const auto deadline = std::chrono::steady_clock::now() + kStartTime;
+        std::optional<int> exitCode;
+        while (!exitCode && std::chrono::steady_clock::now() < deadline) {
+            EXPECT_TRUE(RequestClose(session_.DisplayName(), window));
+            exitCode = program.WaitForExit(1s);
+        }
+        return exitCode;
+    }
+
+    ProgramSession session_{ARDVANE_PROGRAM};
+    const ardvane::testing::Xdotool& xdotool_ = session_.Input();
 };
 
 TEST_F(SingleCopyTest, ASecondStartEndsAtOnceWithZeroAndLeavesTheFirstAlone) {
@@ -96,21 +98,32 @@ TEST_F(SingleCopyTest, OfTwoStartsAtOnceExactlyOneKeepsRunning) {
 
 // However the first copy ended, it left no marker behind: the next start runs.
 TEST_F(SingleCopyTest, AStartAfterTheFirstCopyEndedRuns) {
+    enum class Ending { ExitByEscape, ClosedByTitleBar, Killed };
     const struct {
         const char* name;
-        bool killed;
+        Ending ending;
         int exitCode;
-    } rows[] = {{"exit_by_escape", false, 0}, {"killed", true, 128 + SIGKILL}};
+    } rows[] = {
+        {"exit_by_escape", Ending::ExitByEscape, 0},
+        {"closed_by_title_bar", Ending::ClosedByTitleBar, 0},
+        {"killed", Ending::Killed, 128 + SIGKILL},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto first = Start();
         const auto firstWindow = WaitForActivatedWindow(*first);
         ASSERT_TRUE(firstWindow);
-        if (row.killed) {
-            first->Signal(SIGKILL);
-            EXPECT_EQ(first->WaitForExit(kStartTime), row.exitCode);
-        } else {
-            EXPECT_EQ(ExitByEscape(*first, *firstWindow), row.exitCode);
+        switch (row.ending) {
+            case Ending::ExitByEscape:
+                EXPECT_EQ(ExitByEscape(*first, *firstWindow), row.exitCode);
+                break;
+            case Ending::ClosedByTitleBar:
+                EXPECT_EQ(CloseByTitleBar(*first, *firstWindow), row.exitCode);
+                break;
+            case Ending::Killed:
+                first->Signal(SIGKILL);
+                EXPECT_EQ(first->WaitForExit(kStartTime), row.exitCode);
+                break;
         }
 
         auto next = Start();

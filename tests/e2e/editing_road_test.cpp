@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/child_process.h"
-#include "tests/desktop/private_folder.h"
+#include "tests/desktop/program_session.h"
 #include "tests/desktop/screen_capture.h"
-#include "tests/desktop/virtual_display.h"
-#include "tests/desktop/xdotool.h"
 #include "tests/e2e/savegame_files.h"
 
 namespace ardvane::testing {
@@ -44,7 +41,7 @@ class EditingRoadTest : public ::testing::Test {
     void SetUp() override {
         setenv("TZ", kTimeZone, 1);
         tzset();
-        ASSERT_FALSE(display_.Name().empty()) << "Xvfb did not start";
+        ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start";
         saveGames_ = {
             {"ALPHA.SAV", {"Forest Run", 1000, 2000, 3000}, LocalTime(2021, 2, 28, 23, 59, 59)},
             {"BRAVO.SAV", {"Night Harbour", 40000, 500, 65535}, LocalTime(2022, 11, 3, 9, 7, 13)},
@@ -63,13 +60,7 @@ class EditingRoadTest : public ::testing::Test {
     }
 
     std::unique_ptr<ChildProcess> StartProgram() const {
-        return std::make_unique<ChildProcess>(std::vector<std::string>{ARDVANE_PROGRAM},
-                                              EnvironmentChanges{
-                                                  {"DISPLAY", display_.Name()},
-                                                  {"QT_QPA_PLATFORM", "xcb"},
-                                                  {"TZ", kTimeZone},
-                                                  {"XDG_RUNTIME_DIR", runtimeFolder_.Path()},
-                                              });
+        return session_.StartProgram({{"TZ", kTimeZone}});
     }
 
     // Waits for a modal box or dialog of the program, and gives it the keyboard.
@@ -94,9 +85,8 @@ class EditingRoadTest : public ::testing::Test {
         return std::string(ARDVANE_SCREENSHOT_FOLDER) + "/" + name;
     }
 
-    VirtualDisplay display_;
-    Xdotool xdotool_{display_.Name()};
-    PrivateFolder runtimeFolder_;
+    ProgramSession session_{ARDVANE_PROGRAM};
+    const Xdotool& xdotool_ = session_.Input();
     PrivateFolder folder_;
     std::vector<SaveGameOnDisk> saveGames_;
 };
@@ -127,7 +117,7 @@ TEST_F(EditingRoadTest, KeysAndOneClickChangeTheNewestSaveGameOnDisk) {
 
     ASSERT_TRUE(xdotool_.Key({"alt+i"}));
     ASSERT_TRUE(PassInformationBox(*program, *window)) << "Alt+I showed no information box";
-    EXPECT_TRUE(CaptureSettledScreen(display_.Name(), ScreenshotPath("e2e_loaded.png")));
+    EXPECT_TRUE(CaptureSettledScreen(session_.DisplayName(), ScreenshotPath("e2e_loaded.png")));
 
     // The open leaves the focus in the name box with the whole name selected.
     ASSERT_TRUE(xdotool_.Type(kNewName));
@@ -139,7 +129,7 @@ TEST_F(EditingRoadTest, KeysAndOneClickChangeTheNewestSaveGameOnDisk) {
     ASSERT_TRUE(xdotool_.Type(std::to_string(kTypedGold)));
     ASSERT_TRUE(xdotool_.Key({"Return", "alt+s"}));
     ASSERT_TRUE(PassInformationBox(*program, *window)) << "Save showed no success box";
-    EXPECT_TRUE(CaptureSettledScreen(display_.Name(), ScreenshotPath("e2e_saved.png")));
+    EXPECT_TRUE(CaptureSettledScreen(session_.DisplayName(), ScreenshotPath("e2e_saved.png")));
 
     ASSERT_TRUE(xdotool_.Key({"Escape"}));
     EXPECT_EQ(program->WaitForExit(60s), 0);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/desktop/child_process.h"
+#include "tests/desktop/private_folder.h"
+#include "tests/desktop/virtual_display.h"
+#include "tests/desktop/xdotool.h"
+
+namespace ardvane::testing {
+
+// Where a test runs the real program: an X server without a window manager, and a runtime
+// folder (for the single-instance marker) and a settings folder of the test's own, so no
+// test meets another's marker or the file dialog's remembered folders.
+class ProgramSession {
+  public:
+    explicit ProgramSession(std::string program) : program_(std::move(program)) {}
+
+    bool IsReady() const { return !display_.Name().empty(); }
+    const std::string& DisplayName() const { return display_.Name(); }
+    const Xdotool& Input() const { return xdotool_; }
+
+    std::unique_ptr<ChildProcess> StartProgram(const EnvironmentChanges& more = {}) const {
+        EnvironmentChanges changes = {
+            {"DISPLAY", display_.Name()},
+            {"QT_QPA_PLATFORM", "xcb"},
+            {"XDG_CONFIG_HOME", settingsFolder_.Path()},
+            {"XDG_RUNTIME_DIR", runtimeFolder_.Path()},
+        };
+        changes.insert(more.begin(), more.end());
+        return std::make_unique<ChildProcess>(std::vector<std::string>{program_}, changes);
+    }
+
+  private:
+    std::string program_;
+    VirtualDisplay display_;
+    PrivateFolder runtimeFolder_;
+    PrivateFolder settingsFolder_;
+    Xdotool xdotool_{display_.Name()};
+};
+
+}  // namespace ardvane::testing
