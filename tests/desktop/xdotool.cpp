@@ -48,12 +48,6 @@ CommandResult Xdotool::Run(const std::vector<std::string>& arguments, int timeou
     return RunCommand(argv, {{"DISPLAY", display_}}, timeoutSeconds);
 }
 
-std::vector<std::string> Xdotool::VisibleWindows(pid_t pid, const std::string& nameContains) const {
-    return LinesOf(Run({"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name",
-                        nameContains})
-                       .output);
-}
-
 std::vector<std::string> Xdotool::VisibleWindowsNamed(const std::string& nameContains) const {
     return LinesOf(Run({"search", "--onlyvisible", "--name", nameContains}).output);
 }
@@ -75,12 +69,6 @@ std::optional<std::string> Xdotool::WaitForWindow(pid_t pid, const std::string& 
     return FirstLine(Run({"search", "--sync", "--all", "--onlyvisible", "--pid",
                           std::to_string(pid), "--name", nameContains},
                          timeoutSeconds));
-}
-
-std::optional<std::string> Xdotool::WaitForWindowNamed(const std::string& nameContains,
-                                                       int timeoutSeconds) const {
-    return FirstLine(
-        Run({"search", "--sync", "--onlyvisible", "--name", nameContains}, timeoutSeconds));
 }
 
 std::string Xdotool::WindowName(const std::string& window) const {

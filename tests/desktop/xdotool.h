@@ -19,21 +19,17 @@ struct WindowGeometry {
 };
 
 // Drives the windows of one X display through xdotool, with real input from the X server
-// (XTEST), as a person at the keyboard and mouse would.
+// (XTEST), as a person at the keyboard and mouse would. Names are looked for with a regular
+// expression that may match any part of a window's name.
 class Xdotool {
   public:
     explicit Xdotool(std::string display) : display_(std::move(display)) {}
 
-    // The ids of the visible windows of process pid whose name contains nameContains.
-    std::vector<std::string> VisibleWindows(pid_t pid, const std::string& nameContains) const;
     // The ids of all visible windows whose name contains nameContains.
     std::vector<std::string> VisibleWindowsNamed(const std::string& nameContains) const;
     // Waits until process pid shows a window whose name contains nameContains; its id.
     std::optional<std::string> WaitForWindow(pid_t pid, const std::string& nameContains,
                                              int timeoutSeconds = 60) const;
-    // Waits until any visible window's name contains nameContains; its id.
-    std::optional<std::string> WaitForWindowNamed(const std::string& nameContains,
-                                                  int timeoutSeconds = 60) const;
     // Waits until the window, found by a part of its name, is no longer visible.
     bool WaitUntilHidden(const std::string& window, const std::string& nameContains,
                          int timeoutSeconds = 60) const;
@@ -46,9 +42,9 @@ class Xdotool {
     bool Type(const std::string& text) const;
     bool ClickAt(int x, int y) const;
 
+  private:
     CommandResult Run(const std::vector<std::string>& arguments, int timeoutSeconds = 60) const;
 
-  private:
     std::string display_;
 };
 
