@@ -27,7 +27,8 @@ class InstanceMarker {
 // The folder for the marker: runtimeDir ($XDG_RUNTIME_DIR) when it is an absolute path;
 // otherwise the per-user folder "ardvane-<uid>" under tempRoot, created with mode 0700 and
 // taken only when it is a real folder (not a link) owned by the user and closed to everyone
-// else. Empty when that folder cannot be had.
+// else. Empty when that folder cannot be had. tempRoot is a fixed place rather than $TMPDIR,
+// so that every copy the user starts finds the same folder.
 std::string MarkerFolder(const char* runtimeDir, const std::string& tempRoot = "/tmp");
 
 // The program's own marker, in MarkerFolder(getenv("XDG_RUNTIME_DIR")).
