@@ -1,7 +1,6 @@
 #include "window/value_row.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -78,20 +77,6 @@ void ValueRow::ConnectHandlers() {
     connect(box_, &QLineEdit::textChanged, this, &ValueRow::BoxChange);
     connect(box_, &EditBox::keyDown, this, &ValueRow::BoxKeyDown);
     connect(box_, &EditBox::clicked, this, &ValueRow::BoxClick);
-    box_->installEventFilter(this);
-}
-
-// Enter ends in the box. A line edit passes it on to its parent, where the key router would
-// press Save, which accepting the box has just made the default button again.
-bool ValueRow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_ || event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    static_cast<QObject*>(box_)->event(event);
-    event->accept();
-    return true;
 }
 
 void ValueRow::ShowLoaded(const ardvane::SaveGameEntry& entry) {

@@ -79,9 +79,6 @@ class ValueRow : public QObject {
     void BoxKeyDown(int key);
     void BoxClick();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void CreateControls(QWidget* panel, const ValueRowSetup& setup);
     void ConnectHandlers();
