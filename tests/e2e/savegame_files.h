@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "tests/store/store_fixtures.h"
+
 namespace ardvane::testing {
 
 // What a savegame of our own holds in the fields the editor knows (default layout).
@@ -30,8 +32,6 @@ std::uint16_t ValueAt(const std::string& bytes, std::size_t offset);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
-// Local time.
-std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second);
 void SetModificationTime(const std::string& path, std::time_t when);
 std::time_t ModificationTime(const std::string& path);
 
