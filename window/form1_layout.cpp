@@ -13,6 +13,7 @@
 #include "window/form1.h"
 #include "window/form1_looks.h"
 #include "window/pictures.h"
+#include "window/place_control.h"
 #include "window/toolkit/button_key_router.h"
 #include "window/toolkit/clickable_label.h"
 #include "window/toolkit/edit_box.h"
@@ -36,14 +37,6 @@ class FixedHeightItems : public QStyledItemDelegate {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kScenarioItemHeight};
     }
 };
-
-template <typename Control>
-Control* Place(QWidget* parent, const QString& name, QRect geometry) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
 
 QPushButton* PlaceButton(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                          const QString& accessibleName, const QString& hint = {}) {

@@ -8,6 +8,7 @@
 #include "store/number_text.h"
 #include "window/clamp_edit_value.h"
 #include "window/form1_looks.h"
+#include "window/place_control.h"
 #include "window/toolkit/clickable_label.h"
 #include "window/toolkit/edit_box.h"
 #include "window/toolkit/notifying_slider.h"
@@ -20,14 +21,6 @@ const QString kLabelHint = u"click here to change..."_s;
 const QString kBoxHint = u"click again or press enter to accept..."_s;
 constexpr int kMaximumValue = 65535;
 constexpr int kValueBoxLength = 5;
-
-template <typename Control>
-Control* Place(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
 
 QString Numbered(const char* kind, int number) {
     return QString::fromLatin1(kind) + QString::number(number);
@@ -44,26 +37,26 @@ ValueRow::ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& hos
 // Created bottom to top: the frame lies under the label, the box over both.
 void ValueRow::CreateControls(QWidget* panel, const ValueRowSetup& setup) {
     const int top = setup.top;
-    picture_ = Place<QLabel>(panel, Numbered("Image", setup.number), 12, top, 56, 56);
+    picture_ = Place<QLabel>(panel, Numbered("Image", setup.number), {12, top, 56, 56});
     picture_->setPixmap(setup.picture);
     picture_->setAccessibleName(setup.what + u" picture"_s);
 
-    bevel_ = Place<QFrame>(panel, Numbered("Bevel", setup.number), 294, top + 12, 85, 31);
+    bevel_ = Place<QFrame>(panel, Numbered("Bevel", setup.number), {294, top + 12, 85, 31});
     bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel_->setAccessibleName(setup.what + u" frame"_s);
 
-    label_ = Place<ClickableLabel>(panel, Numbered("Label", setup.number), setup.labelLeft,
-                                   top + 18, setup.labelWidth, 19);
+    label_ = Place<ClickableLabel>(panel, Numbered("Label", setup.number),
+                                   {setup.labelLeft, top + 18, setup.labelWidth, 19});
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MakeBold(label_);
     label_->setAccessibleDescription(setup.what);
 
     slider_ =
-        Place<NotifyingSlider>(panel, Numbered("TrackBar", setup.number), 78, top + 12, 211, 31);
+        Place<NotifyingSlider>(panel, Numbered("TrackBar", setup.number), {78, top + 12, 211, 31});
     slider_->setEnabled(false);
     slider_->setAccessibleName(setup.what);
 
-    box_ = Place<EditBox>(panel, Numbered("Edit", setup.number + 1), 300, top + 16, 73, 24);
+    box_ = Place<EditBox>(panel, Numbered("Edit", setup.number + 1), {300, top + 16, 73, 24});
     box_->setTypingLimit(kValueBoxLength);
     SetBackground(box_, EditBoxColour);
     box_->setToolTip(kBoxHint);

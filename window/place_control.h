@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// A new control on its parent, under its layout name, at its place in the layout.
+template <typename Control>
+Control* Place(QWidget* parent, const QString& name, QRect geometry) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
