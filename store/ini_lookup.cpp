@@ -1,9 +1,15 @@
 #include "store/ini_lookup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
-#include <fstream>
 #include <optional>
+
+#include "store/regular_file.h"
 
 namespace ardvane {
 namespace {
@@ -201,26 +207,33 @@ class IniKeySearch {
     bool found_ = false;
 };
 
-// Feeds the file to the search in blocks; false when the file cannot be read at all.
+// Feeds the file to the search in blocks; false when it cannot be read at all. Anything but a
+// regular file (a FIFO, a device) counts as missing, so start-up never blocks or spins on it.
 bool FeedFile(const std::string& path, IniKeySearch& search) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int descriptor = OpenRegularFile(path, O_RDONLY, Links::Follow);
+    if (descriptor < 0) {
         return false;
     }
     std::array<char, 64 * 1024> block;
     bool firstBlock = true;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0) {
-        std::string_view bytes(block.data(), static_cast<std::size_t>(file.gcount()));
+    for (;;) {
+        const ssize_t count = ::read(descriptor, block.data(), block.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        std::string_view bytes(block.data(), static_cast<std::size_t>(count));
         if (firstBlock && bytes.starts_with(Utf8ByteOrderMark)) {
             bytes.remove_prefix(Utf8ByteOrderMark.size());
         }
         firstBlock = false;
-        for (char c : bytes) {
-            if (!search.Feed(c)) {
-                return true;
-            }
+        if (!std::ranges::all_of(bytes, [&search](char c) { return search.Feed(c); })) {
+            break;
         }
     }
+    ::close(descriptor);
     return true;
 }
 

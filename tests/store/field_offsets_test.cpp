@@ -1,6 +1,7 @@
 #include "store/field_offsets.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -112,6 +113,52 @@ TEST(LoadFieldOffsetsTest, AFolderInPlaceOfTheFileGivesTheDefaults) {
     TempFolder folder;
     std::filesystem::create_directory(folder.PathOf("Quenmark.cfg"));
     ExpectOffsets(LoadFieldOffsets(folder.PathOf("Quenmark.cfg")), Defaults());
+}
+
+struct NotAFileRow {
+    const char* name;
+    void (*make)(const TempFolder& folder, const std::string& path);
+};
+
+class LoadFieldOffsetsNotAFileTest : public ::testing::TestWithParam<NotAFileRow> {};
+
+// A FIFO would block the start for ever and /dev/zero would feed it for ever: anything that
+// is no regular file counts as a missing file.
+TEST_P(LoadFieldOffsetsNotAFileTest, GivesTheDefaults) {
+    TempFolder folder;
+    const std::string path = folder.PathOf("Quenmark.cfg");
+    GetParam().make(folder, path);
+    ExpectOffsets(LoadFieldOffsets(path), Defaults());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LoadFieldOffsetsNotAFileTest,
+    ::testing::Values(NotAFileRow{"Fifo",
+                                  [](const TempFolder&, const std::string& path) {
+                                      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                                  }},
+                      NotAFileRow{"LinkToEndlessDevice",
+                                  [](const TempFolder&, const std::string& path) {
+                                      std::filesystem::create_symlink("/dev/zero", path);
+                                  }},
+                      NotAFileRow{"LinkToFifo",
+                                  [](const TempFolder& folder, const std::string& path) {
+                                      ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0600), 0);
+                                      std::filesystem::create_symlink(folder.PathOf("fifo"), path);
+                                  }},
+                      NotAFileRow{"DanglingLink",
+                                  [](const TempFolder& folder, const std::string& path) {
+                                      std::filesystem::create_symlink(folder.PathOf("nothing"),
+                                                                      path);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Reading follows a link to a regular file; only the savegame writes must not.
+TEST(LoadFieldOffsetsTest, ALinkToAFileIsRead) {
+    TempFolder folder;
+    folder.Write("real.cfg", "[Gold]\nOffset=1-2\n");
+    std::filesystem::create_symlink(folder.PathOf("real.cfg"), folder.PathOf("Quenmark.cfg"));
+    ExpectOffsets(LoadFieldOffsets(folder.PathOf("Quenmark.cfg")), {.GoldOffset = "1-2"});
 }
 
 struct ConfigRow {

@@ -1,0 +1,31 @@
+#include "store/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace ardvane {
+
+// O_NONBLOCK keeps a FIFO from blocking the open; fstat then turns away everything that is not
+// a regular file (a folder opens for reading, a FIFO in any mode).
+int OpenRegularFile(const std::string& path, int accessMode, Links links) {
+    const int flags =
+        accessMode | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    int descriptor;
+    do {
+        descriptor = ::open(path.c_str(), flags);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+}  // namespace ardvane

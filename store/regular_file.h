@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ardvane {
+
+enum class Links { Follow, Refuse };
+
+// Opens path only when it is a regular file, so a FIFO, a device or a folder can never block
+// or feed the caller endlessly. accessMode is O_RDONLY or O_RDWR. -1 when it cannot be opened
+// or is no regular file.
+int OpenRegularFile(const std::string& path, int accessMode, Links links);
+
+}  // namespace ardvane
