@@ -101,7 +101,7 @@ void SaveFolder(benchmark::State& state) {
     OpenWithStore(opened, folder, offsets);
     const std::vector<RawSaveGame> raw = RawOpenFolder(folder);
     AlternatingPair save;
-    std::vector<std::string> notWritten;
+    std::vector<NotWrittenSaveGame> notWritten;
     for (auto _ : state) {
         for (SaveGameEntry& entry : opened.list.Entries()) {
             entry.Changed = true;

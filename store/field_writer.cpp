@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "store/field_spans.h"
 #include "store/file_handle.h"
@@ -80,28 +81,38 @@ bool WriteValues(FileAccess& files, int fd, const FieldOffsets& offsets,
     return complete;
 }
 
-// True when every write of the savegame succeeded in full. The last-write time is set back
-// whatever happened; a stamp that cannot be set loses no data and goes unreported.
-bool WriteSaveGame(FileAccess& files, const std::string& path, const SaveGameEntry& entry,
-                   const std::string& name, const FieldOffsets& offsets) {
+// Writes the savegame unless another program changed it since it was read. The last-write
+// time is set back whatever the writes did; a stamp that cannot be set loses no data and goes
+// unreported. Afterwards the entry knows the file as this write left it.
+std::optional<NotWrittenReason> WriteSaveGame(FileAccess& files, const std::string& path,
+                                              SaveGameEntry& entry, const std::string& name,
+                                              const FieldOffsets& offsets) {
     FileHandle file(files, files.OpenForReadingAndWriting(path));
     if (!file.IsOpen()) {
-        return false;
+        return NotWrittenReason::CannotOpen;
+    }
+    if (files.Identify(file.Descriptor()) != entry.Identity) {
+        return NotWrittenReason::ChangedOnDisk;
     }
     const NameBlock block = BuildNameBlock(offsets, name);
     const bool nameWritten = WriteName(files, file.Descriptor(), block);
     const bool valuesWritten = WriteValues(files, file.Descriptor(), offsets, entry);
     files.SetModificationTime(file.Descriptor(), entry.FileTime);
-    return nameWritten && valuesWritten;
+    entry.Identity = files.Identify(file.Descriptor()).value_or(FileIdentity{});
+    if (!nameWritten || !valuesWritten) {
+        return NotWrittenReason::WriteFailed;
+    }
+    return std::nullopt;
 }
 
 // Only a regular file is written: a savegame deleted since the scan, or replaced by a folder
-// or a link, counts as not written.
-bool SaveEntry(const SaveGameEntry& entry, int itemIndex, const std::string& folder,
-               const FieldOffsets& offsets, ScenarioListPort& port, FileAccess& files) {
+// or a link, is not.
+std::optional<NotWrittenReason> SaveEntry(SaveGameEntry& entry, int itemIndex,
+                                          const std::string& folder, const FieldOffsets& offsets,
+                                          ScenarioListPort& port, FileAccess& files) {
     const std::string path = folder + entry.FileName;
     if (!files.IsRegularFile(path)) {
-        return false;
+        return NotWrittenReason::NotARegularFile;
     }
     port.PumpEvents();
     return WriteSaveGame(files, path, entry, port.ItemBytes(itemIndex), offsets);
@@ -109,33 +120,33 @@ bool SaveEntry(const SaveGameEntry& entry, int itemIndex, const std::string& fol
 
 }  // namespace
 
-std::vector<std::string> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
-                                               const FieldOffsets& offsets, ScenarioListPort& port,
-                                               FileAccess& files) {
-    std::vector<std::string> notWritten;
+std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
+                                                      const FieldOffsets& offsets,
+                                                      ScenarioListPort& port, FileAccess& files) {
+    std::vector<NotWrittenSaveGame> notWritten;
     auto& entries = list.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         SaveGameEntry& entry = entries[index];
         if (!entry.Changed) {
             continue;
         }
-        if (SaveEntry(entry, static_cast<int>(index), folder, offsets, port, files)) {
-            entry.Changed = false;
+        if (const auto reason =
+                SaveEntry(entry, static_cast<int>(index), folder, offsets, port, files)) {
+            notWritten.push_back({entry.FileName, *reason});
         } else {
-            notWritten.push_back(entry.FileName);
+            entry.Changed = false;
         }
     }
     list.SetValuesChanged(list.AnyEntryChanged());
     return notWritten;
 }
 
-std::optional<std::vector<std::string>> SaveChanges(SaveGameList& list, const std::string& folder,
-                                                    const FieldOffsets& offsets,
-                                                    ScenarioListPort& port, FileAccess& files) {
+SaveResult SaveChanges(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,
+                       ScenarioListPort& port, FileAccess& files) {
     if (list.SaveGameCount() == 0) {
-        return std::nullopt;
+        return {};
     }
-    return WriteChangedSaveGames(list, folder, offsets, port, files);
+    return {true, WriteChangedSaveGames(list, folder, offsets, port, files)};
 }
 
 }  // namespace ardvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,17 +10,36 @@
 
 namespace ardvane {
 
-// Writes every changed entry in place and sets its last-write time back. Returns the file
-// names of changed savegames that could not be written in full; those keep Changed, and
-// ValuesChanged afterwards says whether any entry is still changed.
-std::vector<std::string> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
-                                               const FieldOffsets& offsets, ScenarioListPort& port,
-                                               FileAccess& files = SystemFileAccess());
+// Why a changed savegame was not written. It keeps its changes either way.
+enum class NotWrittenReason {
+    NotARegularFile,  // gone since the scan, or now a folder, a link or another kind of file
+    CannotOpen,
+    ChangedOnDisk,  // another program wrote or replaced it after it was read
+    WriteFailed,    // a seek or a write failed or was short
+};
 
-// The writer when the list holds entries; nullopt (nothing done) when it is empty.
-std::optional<std::vector<std::string>> SaveChanges(SaveGameList& list, const std::string& folder,
-                                                    const FieldOffsets& offsets,
-                                                    ScenarioListPort& port,
-                                                    FileAccess& files = SystemFileAccess());
+struct NotWrittenSaveGame {
+    std::string FileName;
+    NotWrittenReason Reason;
+
+    bool operator==(const NotWrittenSaveGame&) const = default;
+};
+
+// Writes every changed entry in place and sets its last-write time back. Returns the changed
+// savegames that could not be written in full; those keep Changed, and ValuesChanged
+// afterwards says whether any entry is still changed.
+std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
+                                                      const FieldOffsets& offsets,
+                                                      ScenarioListPort& port,
+                                                      FileAccess& files = SystemFileAccess());
+
+struct SaveResult {
+    bool WriterRan = false;  // false when the list was empty: nothing was done
+    std::vector<NotWrittenSaveGame> NotWritten;
+};
+
+// The writer when the list holds entries.
+SaveResult SaveChanges(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,
+                       ScenarioListPort& port, FileAccess& files = SystemFileAccess());
 
 }  // namespace ardvane

@@ -7,27 +7,10 @@
 #include <cerrno>
 
 #include "store/dos_time.h"
+#include "store/regular_file.h"
 
 namespace ardvane {
 namespace {
-
-// O_NOFOLLOW refuses a link, O_NONBLOCK keeps a FIFO from blocking the open; fstat then turns
-// away everything that is not a regular file (a folder opens for reading, a FIFO in any mode).
-int OpenRegularFile(const std::string& path, int accessMode) {
-    int descriptor;
-    do {
-        descriptor = ::open(path.c_str(), accessMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    } while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) {
-        return -1;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
 
 // Moves size bytes through transfer (pread or pwrite) from offset on, resuming after a signal
 // or a partial transfer. The bytes moved, or -1 when the first call fails.
@@ -55,10 +38,12 @@ long TransferAt(std::int64_t offset, std::size_t size, Transfer transfer) {
 
 class PosixFileAccess final : public FileAccess {
   public:
-    int OpenForReading(const std::string& path) override { return OpenRegularFile(path, O_RDONLY); }
+    int OpenForReading(const std::string& path) override {
+        return OpenRegularFile(path, O_RDONLY, Links::Refuse);
+    }
 
     int OpenForReadingAndWriting(const std::string& path) override {
-        return OpenRegularFile(path, O_RDWR);
+        return OpenRegularFile(path, O_RDWR, Links::Refuse);
     }
 
     bool IsRegularFile(const std::string& path) override {
@@ -84,6 +69,14 @@ class PosixFileAccess final : public FileAccess {
     bool SetModificationTime(int fd, std::uint32_t dosTime) override {
         const timespec times[2] = {{0, UTIME_OMIT}, {UnixTimeFromDos(dosTime), 0}};
         return ::futimens(fd, times) == 0;
+    }
+
+    std::optional<FileIdentity> Identify(int fd) override {
+        struct stat status {};
+        if (::fstat(fd, &status) != 0) {
+            return std::nullopt;
+        }
+        return IdentityOf(status);
     }
 
     void Close(int fd) override { ::close(fd); }

@@ -2,14 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "store/file_identity.h"
 
 namespace ardvane {
 
 // The file calls of the reader and the writer. A seam, so tests can make each one fail
 // (tests run as root, which ignores file permissions).
 class FileAccess {
-public:
+  public:
     virtual ~FileAccess() = default;
     // Regular files only; a symbolic link is never followed. -1 when it cannot be opened.
     virtual int OpenForReading(const std::string& path) = 0;
@@ -22,6 +25,8 @@ public:
     virtual long WriteAt(int fd, std::int64_t offset, const void* data, std::size_t size) = 0;
     // Sets the last-write time from an MS-DOS local stamp; the access time stays.
     virtual bool SetModificationTime(int fd, std::uint32_t dosTime) = 0;
+    // What the open file is now; nothing when the system cannot tell.
+    virtual std::optional<FileIdentity> Identify(int fd) = 0;
     virtual void Close(int fd) = 0;
 };
 

@@ -45,12 +45,14 @@ struct FoundSaveGames {
     std::vector<std::uint32_t> sortKeys;
 };
 
-void Take(FoundSaveGames& found, const char* name, std::uint32_t fileTime,
+void Take(FoundSaveGames& found, const char* name, const struct stat& status,
           CellAllocator& allocator) {
     for (int cell = 0; cell < CellsPerEntry; ++cell) {
         allocator.Allocate();
     }
-    found.entries.push_back(SaveGameEntry{name, fileTime});
+    const std::uint32_t fileTime = DosTimeFromUnix(status.st_mtim.tv_sec);
+    found.entries.push_back(
+        SaveGameEntry{.FileName = name, .FileTime = fileTime, .Identity = IdentityOf(status)});
     found.sortKeys.push_back(fileTime);
 }
 
@@ -74,7 +76,7 @@ FoundSaveGames FindSaveGames(const std::string& folder, CellAllocator& allocator
         struct stat status;
         if (IsSaveGameName(item->d_name) &&
             fstatat(folderFd, item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-            Take(found, item->d_name, DosTimeFromUnix(status.st_mtim.tv_sec), allocator);
+            Take(found, item->d_name, status, allocator);
         }
     }
     return found;

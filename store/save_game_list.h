@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "store/file_identity.h"
+
 namespace ardvane {
 
 inline constexpr int MaxSaveGames = 9999;
@@ -15,11 +17,14 @@ struct SaveGameEntry {
     std::uint16_t Gold = 0;
     std::uint16_t Lumber = 0;
     std::uint16_t Oil = 0;
+    // The file as the scan found it, or as this program's last write left it: a savegame
+    // that no longer matches was changed by someone else and is not written over.
+    FileIdentity Identity{};
 };
 
 // The savegames of the open folder, entries numbered from 1, newest first.
 class SaveGameList {
-public:
+  public:
     int SaveGameCount() const { return static_cast<int>(entries_.size()); }
 
     // Entry by number; RangeError unless 1 <= number <= SaveGameCount.
@@ -34,7 +39,7 @@ public:
     std::vector<SaveGameEntry>& Entries() { return entries_; }
     const std::vector<SaveGameEntry>& Entries() const { return entries_; }
 
-private:
+  private:
     std::vector<SaveGameEntry> entries_;
     bool valuesChanged_ = false;
 };

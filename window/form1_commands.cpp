@@ -17,6 +17,9 @@ const QString kPrompt = u"You have changed some values!\rDo you want to save the
 const QString kNothingToSave = u"Nothing to save at now!"_s;
 const QString kSaved = u"SaveGames successful changed!"_s;
 const QString kNotSaved = u"These SaveGames could not be saved:"_s;
+const QString kChangedOnDisk =
+    u"These SaveGames were changed by another program after they were read; open the folder "
+    u"again to edit them:"_s;
 const QString kOutOfMemory =
     u"You ran out of memory!\r\rPlease close some applications and restart\r"
     u"the Ardvane or select a folder with\rless savegames.\r\rThe Ardvane will now be closed."_s;
@@ -32,7 +35,7 @@ const QString kInfo =
 // A box stays readable however many savegames failed.
 constexpr std::size_t kNamesShown = 10;
 
-QString NotWrittenText(const std::vector<std::string>& fileNames) {
+QString NameLines(const std::vector<std::string>& fileNames) {
     QStringList lines;
     for (std::size_t k = 0; k < fileNames.size() && k < kNamesShown; ++k) {
         lines << QFile::decodeName(QByteArray::fromStdString(fileNames[k]));
@@ -40,7 +43,24 @@ QString NotWrittenText(const std::vector<std::string>& fileNames) {
     if (fileNames.size() > kNamesShown) {
         lines << u"and %1 more"_s.arg(fileNames.size() - kNamesShown);
     }
-    return kNotSaved + u"\r\r"_s + lines.join(u'\r');
+    return lines.join(u'\r');
+}
+
+// Savegames that another program changed need the user to open the folder again; the others
+// can simply be saved again once their cause is gone. Each kind gets its own paragraph.
+QString NotWrittenText(const std::vector<ardvane::NotWrittenSaveGame>& notWritten) {
+    std::vector<std::string> changedOnDisk;
+    std::vector<std::string> failed;
+    for (const auto& saveGame : notWritten) {
+        const bool changed = saveGame.Reason == ardvane::NotWrittenReason::ChangedOnDisk;
+        (changed ? changedOnDisk : failed).push_back(saveGame.FileName);
+    }
+    QStringList paragraphs;
+    if (!failed.empty())
+        paragraphs << kNotSaved + u"\r\r"_s + NameLines(failed);
+    if (!changedOnDisk.empty())
+        paragraphs << kChangedOnDisk + u"\r\r"_s + NameLines(changedOnDisk);
+    return paragraphs.join(u"\r\r"_s);
 }
 
 }  // namespace
@@ -126,19 +146,19 @@ bool TForm1::AskToSaveChanges(bool offerCancel) {
 
 // Returns whether every changed savegame was written.
 bool TForm1::SaveChanges() {
-    std::optional<std::vector<std::string>> notWritten;
+    ardvane::SaveResult result;
     {
         BusyScope busy(busy_);
-        notWritten = ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_,
-                                          *services_.files);
+        result = ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_,
+                                      *services_.files);
     }
-    if (!notWritten)
+    if (!result.WriterRan)
         return true;
-    if (notWritten->empty()) {
+    if (result.NotWritten.empty()) {
         services_.dialogs->ShowInformation(kSaved);
         return true;
     }
-    services_.dialogs->ShowError(NotWrittenText(*notWritten));
+    services_.dialogs->ShowError(NotWrittenText(result.NotWritten));
     return false;
 }
 

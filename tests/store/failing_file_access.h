@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -58,6 +59,7 @@ class FailingFileAccess : public FileAccess {
         ++timeSettings;
         return !failSetTime && system_.SetModificationTime(fd, dosTime);
     }
+    std::optional<FileIdentity> Identify(int fd) override { return system_.Identify(fd); }
     void Close(int fd) override {
         openFiles.erase(fd);
         system_.Close(fd);

@@ -64,17 +64,35 @@ struct ChangedFolder {
         port.items = names;
     }
 
-    std::vector<std::string> Save(const FieldOffsets& offsets, FileAccess& files) {
+    // Each entry learns its file as the scan does. Unless a test does it itself, the first save
+    // finds the folder as a scan right before it would have.
+    void Scan() {
+        for (SaveGameEntry& entry : list.Entries()) {
+            entry.Identity = folder.IdentityOf(entry.FileName);
+        }
+        scanned_ = true;
+    }
+    std::vector<NotWrittenSaveGame> Save(const FieldOffsets& offsets, FileAccess& files) {
+        if (!scanned_) {
+            Scan();
+        }
         return WriteChangedSaveGames(list, folder.Folder(), offsets, port, files);
     }
-    std::vector<std::string> Save(const FieldOffsets& offsets = {}) {
+    std::vector<NotWrittenSaveGame> Save(const FieldOffsets& offsets = {}) {
         return Save(offsets, SystemFileAccess());
     }
 
     TempFolder folder;
     SaveGameList list;
     VectorScenarioList port;
+
+  private:
+    bool scanned_ = false;
 };
+
+NotWrittenSaveGame NotWritten(const std::string& fileName, NotWrittenReason reason) {
+    return {fileName, reason};
+}
 
 struct WriteCase {
     const char* id;
@@ -238,8 +256,13 @@ TEST(WriteChangedSaveGamesTest, ReportsEverySaveGameNotWrittenInFull) {
         return WriteFault::None;
     };
 
-    EXPECT_THAT(saved.Save({}, files), ElementsAre("gone.SAV", "locked.SAV", "badname.SAV",
-                                                   "short.SAV", "link.SAV", "dir.SAV"));
+    EXPECT_THAT(saved.Save({}, files),
+                ElementsAre(NotWritten("gone.SAV", NotWrittenReason::NotARegularFile),
+                            NotWritten("locked.SAV", NotWrittenReason::CannotOpen),
+                            NotWritten("badname.SAV", NotWrittenReason::WriteFailed),
+                            NotWritten("short.SAV", NotWrittenReason::WriteFailed),
+                            NotWritten("link.SAV", NotWrittenReason::NotARegularFile),
+                            NotWritten("dir.SAV", NotWrittenReason::NotARegularFile)));
 
     for (const SaveGameEntry& entry : saved.list.Entries()) {
         const bool written = entry.FileName == "a.SAV" || entry.FileName == "z.SAV";
@@ -253,9 +276,86 @@ TEST(WriteChangedSaveGamesTest, ReportsEverySaveGameNotWrittenInFull) {
 
     // Once the cause is gone, the next save writes what is left.
     saved.port.items[2] = "again";
-    EXPECT_THAT(saved.Save(), ElementsAre("gone.SAV", "link.SAV", "dir.SAV"));
+    EXPECT_THAT(saved.Save(),
+                ElementsAre(NotWritten("gone.SAV", NotWrittenReason::NotARegularFile),
+                            NotWritten("link.SAV", NotWrittenReason::NotARegularFile),
+                            NotWritten("dir.SAV", NotWrittenReason::NotARegularFile)));
     EXPECT_EQ(saved.folder.Read("locked.SAV").substr(0, 6), "again\x1a");
     EXPECT_TRUE(saved.list.ValuesChanged());
+}
+
+struct ChangeOnDisk {
+    const char* id;
+    // What another program does to game.SAV after it was read.
+    void (*change)(const TempFolder& folder);
+};
+
+class StaleWriteTest : public ::testing::TestWithParam<ChangeOnDisk> {};
+
+constexpr std::time_t ReadAt = 1'700'000'000;
+constexpr std::time_t GameWroteAt = ReadAt + 60;
+
+// The savegame as another program left it is kept whole, and the entry keeps its changes;
+// the other savegames are written.
+TEST_P(StaleWriteTest, SaveGameChangedOnDiskIsNotWrittenOver) {
+    ChangedFolder saved({"game.SAV", "other.SAV"}, {"Mine", "Other"});
+    saved.folder.Write("game.SAV", PatternedSaveGame());
+    saved.folder.Write("other.SAV", PatternedSaveGame());
+    saved.folder.SetModificationTime("game.SAV", ReadAt);
+    saved.Scan();
+    GetParam().change(saved.folder);
+    const std::string onDisk = saved.folder.Read("game.SAV");
+    const FileIdentity changed = saved.folder.IdentityOf("game.SAV");
+
+    EXPECT_THAT(saved.Save(), ElementsAre(NotWritten("game.SAV", NotWrittenReason::ChangedOnDisk)));
+
+    EXPECT_EQ(saved.folder.Read("game.SAV"), onDisk);
+    EXPECT_EQ(saved.folder.IdentityOf("game.SAV"), changed);
+    EXPECT_TRUE(saved.list.Entry(1).Changed);
+    EXPECT_TRUE(saved.list.ValuesChanged());
+    EXPECT_EQ(saved.folder.Read("other.SAV").substr(0, 6), "Other\x1a");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StaleWriteTest,
+    ::testing::Values(ChangeOnDisk{"Rewritten",
+                                   [](const TempFolder& folder) {
+                                       folder.Write("game.SAV",
+                                                    Patched(PatternedSaveGame(), 0, "Theirs\x1a"));
+                                       folder.SetModificationTime("game.SAV", GameWroteAt);
+                                   }},
+                      // Same bytes, size and time, but a new file in its place.
+                      ChangeOnDisk{"Replaced",
+                                   [](const TempFolder& folder) {
+                                       folder.Write("new.tmp", PatternedSaveGame());
+                                       folder.SetModificationTime("new.tmp", ReadAt);
+                                       std::filesystem::rename(folder.PathOf("new.tmp"),
+                                                               folder.PathOf("game.SAV"));
+                                   }},
+                      ChangeOnDisk{"Touched",
+                                   [](const TempFolder& folder) {
+                                       folder.SetModificationTime("game.SAV", GameWroteAt);
+                                   }},
+                      // Grown, with its old time put back.
+                      ChangeOnDisk{"Grown",
+                                   [](const TempFolder& folder) {
+                                       folder.Write("game.SAV", PatternedSaveGame(700));
+                                       folder.SetModificationTime("game.SAV", ReadAt);
+                                   }}),
+    [](const auto& info) { return std::string(info.param.id); });
+
+// What this program wrote itself is still the file it knows: a second save writes it again.
+TEST(WriteChangedSaveGamesTest, SecondSaveWritesWhatTheFirstSaved) {
+    ChangedFolder saved({"game.SAV"}, {"First"});
+    saved.folder.Write("game.SAV", PatternedSaveGame());
+
+    EXPECT_THAT(saved.Save(), IsEmpty());
+    saved.list.Entry(1).Changed = true;
+    saved.port.items[0] = "Second";
+    EXPECT_THAT(saved.Save(), IsEmpty());
+
+    EXPECT_EQ(saved.folder.Read("game.SAV").substr(0, 7), "Second\x1a");
+    EXPECT_FALSE(saved.list.ValuesChanged());
 }
 
 TEST(WriteChangedSaveGamesTest, TimeThatCannotBeSetStillCountsAsWritten) {
@@ -326,7 +426,7 @@ TEST(SaveChangesTest, EmptyListDoesNothingAtAll) {
     VectorScenarioList port;
     FailingFileAccess files;
 
-    EXPECT_EQ(SaveChanges(list, "/nowhere/", {}, port, files), std::nullopt);
+    EXPECT_FALSE(SaveChanges(list, "/nowhere/", {}, port, files).WriterRan);
 
     EXPECT_TRUE(list.ValuesChanged());
     EXPECT_EQ(port.pumps + files.opens + files.writes, 0);
@@ -336,10 +436,12 @@ TEST(SaveChangesTest, WritesWhenTheListHoldsEntries) {
     ChangedFolder saved({"game.SAV"}, {"Saved"});
     saved.folder.Write("game.SAV", PatternedSaveGame());
 
-    const auto notWritten = SaveChanges(saved.list, saved.folder.Folder(), {}, saved.port);
+    saved.list.Entry(1).Identity = saved.folder.IdentityOf("game.SAV");
 
-    ASSERT_TRUE(notWritten.has_value());
-    EXPECT_THAT(*notWritten, IsEmpty());
+    const SaveResult result = SaveChanges(saved.list, saved.folder.Folder(), {}, saved.port);
+
+    EXPECT_TRUE(result.WriterRan);
+    EXPECT_THAT(result.NotWritten, IsEmpty());
     EXPECT_EQ(saved.folder.Read("game.SAV").substr(0, 6), "Saved\x1a");
 }
 

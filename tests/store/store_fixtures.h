@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "store/file_identity.h"
 #include "store/scenario_list_port.h"
 
 namespace ardvane::testing {
 
 // A folder of its own under the system's temporary folder, removed with its contents.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ardvane-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -43,13 +44,22 @@ public:
         utimensat(AT_FDCWD, PathOf(name).c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
 
-private:
+    // The file as the scan records it; nothing known when there is no such entry.
+    FileIdentity IdentityOf(const std::string& name) const {
+        struct stat status {};
+        if (fstatat(AT_FDCWD, PathOf(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            return {};
+        }
+        return ardvane::IdentityOf(status);
+    }
+
+  private:
     std::string path_;
 };
 
 // The scenario list as a plain vector, standing in for the window.
 class VectorScenarioList : public ScenarioListPort {
-public:
+  public:
     void AppendItem(const std::string& nameBytes) override { items.push_back(nameBytes); }
     std::string ItemBytes(int index) const override {
         return index >= 0 && index < static_cast<int>(items.size()) ? items[index] : "";

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,12 +94,15 @@ inline void WriteBytes(const std::string& path, const std::string& bytes, std::t
 // that runs at every open.
 class TestFileAccess : public ardvane::FileAccess {
   public:
+    std::set<std::string> failOpenForReading;
     std::set<std::string> failOpenForWriting;
     std::set<std::string> failWrite;
     std::function<void(const std::string& path)> onOpen;
 
     int OpenForReading(const std::string& path) override {
         BeforeOpen(path);
+        if (failOpenForReading.count(NameOf(path)))
+            return -1;
         return Opened(path, system_.OpenForReading(path));
     }
     int OpenForReadingAndWriting(const std::string& path) override {
@@ -119,6 +123,7 @@ class TestFileAccess : public ardvane::FileAccess {
     bool SetModificationTime(int fd, std::uint32_t dosTime) override {
         return system_.SetModificationTime(fd, dosTime);
     }
+    std::optional<ardvane::FileIdentity> Identify(int fd) override { return system_.Identify(fd); }
     void Close(int fd) override {
         names_.erase(fd);
         system_.Close(fd);

@@ -238,6 +238,47 @@ class Form1Commands : public QObject {
             u"and 2 more"_s);
     }
 
+    // The game wrote one savegame while the folder was open: Save keeps the game's bytes and
+    // the user's change, names the savegame under its own reason, and writes the others; a
+    // second Save in the same session still writes a savegame saved before.
+    void saveGameChangedOnDiskIsNotWrittenOver() {
+        Harness h;
+        h.Add({"MINE.SAV", "Mine", 0, 0, 0});
+        h.Add({"GAME.SAV", "Game", 0, 0, 0});
+        h.Add({"LOCKED.SAV", "Locked", 0, 0, 0});
+        QVERIFY(h.Start());
+        h.Open();
+        for (int item = 0; item < 3; ++item) {
+            h.Pick(item);
+            QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        }
+        const std::string theirs = fixture::SaveGameBytes({"GAME.SAV", "Theirs", 7, 7, 7});
+        fixture::WriteBytes(h.PathOf("GAME.SAV"), theirs, fixture::kFirstStamp + 3600);
+        h.files.failOpenForWriting.insert("LOCKED.SAV");
+        h.dialogs.shown.clear();
+
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
+        QCOMPARE(h.dialogs.shown[0].text,
+                 u"These SaveGames could not be saved:\r\rLOCKED.SAV\r\r"
+                 u"These SaveGames were changed by another program after they were read; open "
+                 u"the folder again to edit them:\r\rGAME.SAV"_s);
+        QCOMPARE(h.BytesOf("GAME.SAV"), theirs);
+        QCOMPARE(GoldInFile(h, "MINE.SAV"), 1285);
+        QVERIFY(h.ValuesChanged());
+
+        h.files.failOpenForWriting.clear();
+        h.Pick(2);
+        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.shown.back().text,
+                 u"These SaveGames were changed by another program after they were read; open "
+                 u"the folder again to edit them:\r\rGAME.SAV"_s);
+        QCOMPARE(GoldInFile(h, "MINE.SAV"), 2570);
+        QCOMPARE(GoldInFile(h, "LOCKED.SAV"), 1285);
+        QCOMPARE(h.BytesOf("GAME.SAV"), theirs);
+    }
+
     void saveStoppedByAGuardError_data() {
         QTest::addColumn<Command>("command");
         QTest::newRow("open") << Command::Open;
