@@ -75,6 +75,10 @@ void TForm1::OpenFolder(const std::string& path) {
         BusyScope busy(busy_);
         ardvane::ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
     }
+    // The reader drops every entry that cannot be opened; with none left the folder holds no
+    // savegame after all, and the window stays empty.
+    if (list_.SaveGameCount() <= 0)
+        return;
     ShowFirstEntry();
 }
 

@@ -102,7 +102,27 @@ const QStringList kLoadedState{
     u"Button1 enabled=1 default=0"_s,
 };
 
-enum class Step { Open, OpenCancelled, OpenOtherEmptyFolder, Exit, Close, TypeInValueBox };
+enum class Step {
+    Open,
+    OpenCancelled,
+    OpenOtherEmptyFolder,
+    OpenFolderOfUnreadableEntries,
+    Exit,
+    Close,
+    TypeInValueBox
+};
+
+// "*.SAV" entries that the scan lists and the reader drops, one of each kind, and no savegame
+// beside them.
+void MakeUnreadableEntries(Harness& h, const QTemporaryDir& folder) {
+    const std::string path = QFile::encodeName(folder.path()).toStdString() + '/';
+    QVERIFY(mkdir((path + "Dir.SAV").c_str(), 0700) == 0);
+    QVERIFY(symlink((path + "nothing").c_str(), (path + "W.SAV").c_str()) == 0);
+    fixture::WriteBytes(path + "target", "bytes", fixture::kFirstStamp);
+    QVERIFY(symlink((path + "target").c_str(), (path + "L.SAV").c_str()) == 0);
+    fixture::WriteBytes(path + "U.SAV", fixture::SaveGameBytes({}), fixture::kFirstStamp);
+    h.files.failOpenForReading.insert("U.SAV");
+}
 
 }  // namespace
 
@@ -128,6 +148,12 @@ class Form1States : public QObject {
             << QStringList{u"file"_s, u"file"_s};
         QTest::newRow("otherFolderWithoutSaveGames")
             << true << Steps{Step::Open, Step::OpenOtherEmptyFolder} << kEmptyState
+            << QStringList{u"file"_s, u"file"_s};
+        QTest::newRow("folderOfUnreadableEntries")
+            << false << Steps{Step::OpenFolderOfUnreadableEntries} << kEmptyState
+            << QStringList{u"file"_s};
+        QTest::newRow("folderOfUnreadableEntriesWhenLoaded")
+            << true << Steps{Step::Open, Step::OpenFolderOfUnreadableEntries} << kEmptyState
             << QStringList{u"file"_s, u"file"_s};
         QTest::newRow("openedTwice") << true << Steps{Step::Open, Step::Open} << kLoadedState
                                      << QStringList{u"file"_s, u"file"_s};
@@ -160,6 +186,11 @@ class Form1States : public QObject {
                     h.Click("BitBtn3");
                     break;
                 case Step::OpenOtherEmptyFolder:
+                    h.dialogs.files.push_back(otherFolder.filePath(u"x.SAV"_s));
+                    h.Click("BitBtn3");
+                    break;
+                case Step::OpenFolderOfUnreadableEntries:
+                    MakeUnreadableEntries(h, otherFolder);
                     h.dialogs.files.push_back(otherFolder.filePath(u"x.SAV"_s));
                     h.Click("BitBtn3");
                     break;
