@@ -10,7 +10,7 @@ namespace ardvane {
 // gold, lumber, oil). Throwing std::bad_alloc takes the out-of-memory path, so tests can
 // make the n-th allocation fail.
 class CellAllocator {
-public:
+  public:
     virtual ~CellAllocator() = default;
     virtual void Allocate() {}
 };

@@ -21,8 +21,18 @@ QString LineBreaksFromCarriageReturns(const QString& text) {
     return shown;
 }
 
-// Zero-width spaces inside every piece between two line break chances that is wider than
-// `room` let the layout break it anywhere; other pieces keep their natural breaks.
+// A zero-width space after every character lets the layout break the piece anywhere.
+void AppendBreakableAnywhere(QString& result, QStringView piece) {
+    for (QChar c : piece) {
+        result += c;
+        if (!c.isHighSurrogate()) {
+            result += kZeroWidthSpace;
+        }
+    }
+}
+
+// Every piece between two line break chances that is wider than `room` becomes breakable
+// anywhere; other pieces keep their natural breaks.
 QString BreakableWords(const QString& text, const QFontMetricsF& metrics, qreal room) {
     QString result;
     QTextBoundaryFinder chances(QTextBoundaryFinder::Line, text);
@@ -36,12 +46,7 @@ QString BreakableWords(const QString& text, const QFontMetricsF& metrics, qreal 
         if (metrics.horizontalAdvance(piece.toString()) <= room) {
             result += piece;
         } else {
-            for (QChar c : piece) {
-                result += c;
-                if (!c.isHighSurrogate()) {
-                    result += kZeroWidthSpace;
-                }
-            }
+            AppendBreakableAnywhere(result, piece);
         }
         start = end;
     }
