@@ -1,0 +1,2 @@
+#include <QString>
+#include "window/form1.h"

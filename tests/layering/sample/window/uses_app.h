@@ -1,0 +1,1 @@
+#include "app/instance_marker.h"
