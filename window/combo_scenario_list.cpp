@@ -21,6 +21,11 @@ void ComboScenarioList::SetNameLengthLimit(int width) {
     nameBox_.setTypingLimit(width);
 }
 
+// The monotonic clock is read without a system call.
 void ComboScenarioList::PumpEvents() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPump_ < PumpInterval)
+        return;
+    lastPump_ = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

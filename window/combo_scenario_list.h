@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "store/scenario_list_port.h"
@@ -17,10 +18,15 @@ class ComboScenarioList : public ardvane::ScenarioListPort {
     void AppendItem(const std::string& nameBytes) override;
     std::string ItemBytes(int index) const override;
     void SetNameLengthLimit(int width) override;
-    // Lets paint and timer events through; the user's input waits until the work is done.
+    // Lets paint and timer events through once PumpInterval has passed since the last time,
+    // so a long reading or writing repaints often without a system call per savegame; the
+    // user's input waits until the work is done.
     void PumpEvents() override;
+
+    static constexpr std::chrono::milliseconds PumpInterval{5};
 
   private:
     QComboBox& list_;
     EditBox& nameBox_;
+    std::chrono::steady_clock::time_point lastPump_{};
 };

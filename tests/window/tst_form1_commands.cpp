@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <thread>
 
 #include "form1_fixture.h"
 #include "store/guard_errors.h"
+#include "window/combo_scenario_list.h"
 #include "window/toolkit/edit_box.h"
 
 using namespace Qt::StringLiterals;
@@ -413,16 +415,24 @@ class Form1Commands : public QObject {
             }
         }
         bool closed = false;
+        bool delivered = false;
         int opened = 0;
-        // At the first savegame opened, queue what the next event pump then delivers.
+        // At the first savegame opened, queue what the next event pump then delivers: the
+        // pump lets events through once its interval has passed.
         h.files.onOpen = [&](const std::string&) {
             if (opened++ > 0)
                 return;
             QMetaObject::invokeMethod(
-                h.form.get(), [&] { closed = h.form->close(); }, Qt::QueuedConnection);
+                h.form.get(),
+                [&] {
+                    delivered = true;
+                    closed = h.form->close();
+                },
+                Qt::QueuedConnection);
             for (const char* button : {"BitBtn1", "BitBtn2", "BitBtn3", "Button1"}) {
                 QMetaObject::invokeMethod(h.Button(button), "click", Qt::QueuedConnection);
             }
+            std::this_thread::sleep_for(2 * ComboScenarioList::PumpInterval);
         };
         h.dialogs.shown.clear();
         if (whileWriting) {
@@ -431,6 +441,7 @@ class Form1Commands : public QObject {
             h.Open();
         }
         QCOMPARE(opened, 3);
+        QVERIFY(delivered);
         QCOMPARE(h.dialogs.kinds(), QStringList{whileWriting ? u"information"_s : u"file"_s});
         QVERIFY(!closed);
         QVERIFY(h.form->isVisible());
