@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 
 #include "window/application_title.h"
@@ -18,6 +17,7 @@
 #include "window/toolkit/clickable_label.h"
 #include "window/toolkit/edit_box.h"
 #include "window/toolkit/notifying_slider.h"
+#include "window/toolkit/screen_centring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -198,7 +198,5 @@ void TForm1::SetKeyRouting() {
 }
 
 void TForm1::PlaceOnScreen() {
-    if (QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    (new ScreenCentring(this))->centre();
 }

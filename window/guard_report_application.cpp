@@ -3,11 +3,14 @@
 #include <exception>
 
 #include "window/qt_dialogs.h"
+#include "window/toolkit/type_ahead_guard.h"
 
 ArdvaneApplication::ArdvaneApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       ownDialogs_(std::make_unique<QtDialogs>()),
-      dialogs_(ownDialogs_.get()) {}
+      dialogs_(ownDialogs_.get()) {
+    installEventFilter(new TypeAheadGuard(this));
+}
 
 ArdvaneApplication::~ArdvaneApplication() = default;
 

@@ -7,7 +7,8 @@
 
 // The application object. An exception thrown by an event handler (above all the store's
 // guard errors) ends that handler; it is reported in the error report box and the program
-// goes on with the next event.
+// goes on with the next event. Keys typed ahead go where they belong (TypeAheadGuard), in
+// every window of the program.
 class ArdvaneApplication : public QApplication {
     Q_OBJECT
 

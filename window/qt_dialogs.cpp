@@ -5,12 +5,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <vector>
 
 #include "window/application_title.h"
 #include "window/message_box_text.h"
+#include "window/toolkit/screen_centring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +40,14 @@ class CentredMessageBox : public QMessageBox {
     // button as clicked; going straight to QDialog ends the box with no button clicked.
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 
-    // The frame's size is known here (the window exists), the box's own size too.
+    // The box has its final size once QMessageBox has laid it out for showing.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        move(pos() + screen()->availableGeometry().center() - frameGeometry().center());
+        centring_->centre();
     }
+
+  private:
+    ScreenCentring* centring_ = new ScreenCentring(this);
 };
 
 Answer Ask(const BoxKind& kind, const QString& text) {

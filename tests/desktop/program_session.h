@@ -6,18 +6,30 @@
 #include "tests/desktop/child_process.h"
 #include "tests/desktop/private_folder.h"
 #include "tests/desktop/virtual_display.h"
+#include "tests/desktop/window_manager.h"
 #include "tests/desktop/xdotool.h"
 
 namespace ardvane::testing {
 
-// Where a test runs the real program: an X server without a window manager, and a runtime
-// folder (for the single-instance marker) and a settings folder of the test's own, so no
-// test meets another's marker or the file dialog's remembered folders.
+enum class WindowManagement { None, Openbox };
+
+// Where a test runs the real program: an X server, without a window manager unless the test
+// asks for openbox, and a runtime folder (for the single-instance marker) and a settings
+// folder of the test's own, so no test meets another's marker or the file dialog's
+// remembered folders.
 class ProgramSession {
   public:
-    explicit ProgramSession(std::string program) : program_(std::move(program)) {}
+    explicit ProgramSession(std::string program,
+                            WindowManagement management = WindowManagement::None)
+        : program_(std::move(program)) {
+        if (management == WindowManagement::Openbox && !display_.Name().empty()) {
+            windowManager_ = std::make_unique<WindowManager>(display_.Name());
+        }
+    }
 
-    bool IsReady() const { return !display_.Name().empty(); }
+    bool IsReady() const {
+        return !display_.Name().empty() && (!windowManager_ || windowManager_->IsRunning());
+    }
     const std::string& DisplayName() const { return display_.Name(); }
     const Xdotool& Input() const { return xdotool_; }
 
@@ -35,6 +47,7 @@ class ProgramSession {
   private:
     std::string program_;
     VirtualDisplay display_;
+    std::unique_ptr<WindowManager> windowManager_;
     PrivateFolder runtimeFolder_;
     PrivateFolder settingsFolder_;
     Xdotool xdotool_{display_.Name()};

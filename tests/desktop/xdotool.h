@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "tests/desktop/command.h"
+#include "tests/desktop/window_geometry.h"
 
 namespace ardvane::testing {
-
-// Where a window's client area lies on the screen.
-struct WindowGeometry {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // Drives the windows of one X display through xdotool, with real input from the X server
 // (XTEST), as a person at the keyboard and mouse would. Names are looked for with a regular
@@ -34,6 +27,8 @@ class Xdotool {
     bool WaitUntilHidden(const std::string& window, const std::string& nameContains,
                          int timeoutSeconds = 60) const;
     std::string WindowName(const std::string& window) const;
+    // Where the window's client area lies; only without a window manager (xdotool counts a
+    // frame's offset twice).
     std::optional<WindowGeometry> Geometry(const std::string& window) const;
     // Gives the window the keyboard focus and waits until it has it.
     bool Focus(const std::string& window) const;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "form1_fixture.h"
+#include "uneven_gaps.h"
 #include "window/toolkit/edit_box.h"
 
 using namespace Qt::StringLiterals;
@@ -51,11 +52,9 @@ class Form1Layout : public QObject {
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!h.form->windowIcon().isNull());
-        // Placed before the frame is known: centred to within the frame's width.
-        const QPoint offCentre =
-            h.form->frameGeometry().center() - h.form->screen()->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 4,
-                 qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
+        // Centred with the frame the platform gave it once shown.
+        QVERIFY2(IsCentred(*h.form),
+                 qPrintable(u"%1,%2"_s.arg(UnevenGaps(*h.form).x()).arg(UnevenGaps(*h.form).y())));
         QCOMPARE(h.form->font().pixelSize(), 13);
         QCOMPARE(h.form->font().family(), u"DejaVu Sans"_s);
     }

@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include "modal_watch.h"
+#include "typed_ahead.h"
 #include "window/application_title.h"
+#include "window/guard_report_application.h"
 #include "window/qt_dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -86,6 +88,17 @@ void Act(QMessageBox& box, const QString& action) {
         QTest::keyClick(KeyTarget(box), Qt::Key_N, Qt::AltModifier);
     } else if (action == u"alt_j") {
         QTest::keyClick(KeyTarget(box), Qt::Key_J, Qt::AltModifier);
+    } else if (action == u"tab_alt_j_escape") {
+        QTest::keyClick(KeyTarget(box), Qt::Key_Tab);
+        TypeAhead(box.windowHandle(), {{Qt::Key_J, Qt::AltModifier}, {Qt::Key_Escape}});
+    } else if (action == u"alt_n_escape") {
+        TypeAhead(box.windowHandle(), {{Qt::Key_N, Qt::AltModifier}, {Qt::Key_Escape}});
+    } else if (action == u"alt_n_return") {
+        TypeAhead(box.windowHandle(), {{Qt::Key_N, Qt::AltModifier}, {Qt::Key_Return}});
+    } else if (action == u"space_escape") {
+        TypeAhead(box.windowHandle(), {{Qt::Key_Space}, {Qt::Key_Escape}});
+    } else if (action == u"return_escape") {
+        TypeAhead(box.windowHandle(), {{Qt::Key_Return}, {Qt::Key_Escape}});
     } else {
         box.close();  // the title bar's close button and Alt+F4 end up here
     }
@@ -210,6 +223,15 @@ class MessageBoxesTest : public QObject {
         QTest::newRow("confirm_cancel_close") << withCancel << u"close"_s << u"cancel"_s;
         QTest::newRow("confirm_cancel_alt_j") << withCancel << u"alt_j"_s << u"yes"_s;
         QTest::newRow("confirm_cancel_alt_n") << withCancel << u"alt_n"_s << u"no"_s;
+        // A mnemonic, or Space or Enter on the focused button, answers at once; a key typed
+        // right behind it finds the box gone.
+        QTest::newRow("confirm_cancel_nein_focused_alt_j_escape")
+            << withCancel << u"tab_alt_j_escape"_s << u"yes"_s;
+        QTest::newRow("confirm_cancel_alt_n_escape") << withCancel << u"alt_n_escape"_s << u"no"_s;
+        QTest::newRow("confirm_cancel_alt_n_return") << withCancel << u"alt_n_return"_s << u"no"_s;
+        QTest::newRow("confirm_cancel_space_escape") << withCancel << u"space_escape"_s << u"yes"_s;
+        QTest::newRow("confirm_cancel_return_escape")
+            << withCancel << u"return_escape"_s << u"yes"_s;
         const QString withoutCancel = u"confirm_no_cancel"_s;
         QTest::newRow("confirm_no_cancel_return") << withoutCancel << u"return"_s << u"yes"_s;
         QTest::newRow("confirm_no_cancel_escape") << withoutCancel << u"escape"_s << u"no"_s;
@@ -288,7 +310,7 @@ int main(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
         }
     }
-    QApplication application(argc, argv);
+    ArdvaneApplication application(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
     MessageBoxesTest test;
     QTEST_SET_MAIN_SOURCE_PATH
