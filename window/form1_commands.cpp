@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <optional>
 #include <string>
@@ -7,7 +8,6 @@
 
 #include "store/field_writer.h"
 #include "window/form1.h"
-#include "window/form1_busy_scope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -148,7 +148,8 @@ bool TForm1::AskToSaveChanges(bool offerCancel) {
 bool TForm1::SaveChanges() {
     ardvane::SaveResult result;
     {
-        BusyScope busy(busy_);
+        // Commands that arrive while the store lets events through leave the list alone.
+        const QScopedValueRollback busy(busy_, true);
         result = ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_,
                                       *services_.files);
     }

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "store/field_reader.h"
 #include "window/form1.h"
-#include "window/form1_busy_scope.h"
 #include "window/toolkit/button_key_router.h"
 #include "window/toolkit/edit_box.h"
 
@@ -72,7 +72,8 @@ void TForm1::OpenFolder(const std::string& path) {
         return;
     ComboBox1->clear();
     {
-        BusyScope busy(busy_);
+        // Commands that arrive while the store lets events through leave the list alone.
+        const QScopedValueRollback busy(busy_, true);
         ardvane::ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
     }
     // The reader drops every entry that cannot be opened; with none left the folder holds no
