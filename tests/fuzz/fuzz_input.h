@@ -13,6 +13,7 @@ class FuzzInput {
   public:
     FuzzInput(const std::uint8_t* data, std::size_t size)
         : rest_(reinterpret_cast<const char*>(data), size) {}
+    explicit FuzzInput(std::string_view bytes) : rest_(bytes) {}
 
     bool Empty() const { return rest_.empty(); }
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "store/file_access.h"
 #include "store/file_identity.h"
@@ -27,7 +29,8 @@ class MemoryFileAccess : public FileAccess {
         Fault fault = Fault::None;
         std::int64_t size = 0;
         std::map<std::int64_t, char> written;  // every byte a write put in, by offset
-        bool writeFellShort = false;           // a write moved fewer bytes than it was given
+        std::set<std::pair<std::int64_t, std::size_t>> writesAsked;  // offset and size of each
+        bool writeFellShort = false;  // a write moved fewer bytes than it was given
         int opensForWriting = 0;
         std::optional<std::uint32_t> modificationTime;  // the last stamp set
         std::uint64_t inode = 0;
@@ -84,6 +87,7 @@ class MemoryFileAccess : public FileAccess {
         FUZZ_CHECK(open_.at(fd).writable);
         File& file = OpenFile(fd);
         ++writes_;
+        file.writesAsked.emplace(offset, size);
         if (offset < 0 || file.fault == Fault::WritesFail) {
             file.writeFellShort = true;
             return -1;
