@@ -15,6 +15,7 @@
 
 #include "store/guard_errors.h"
 #include "tests/store/failing_file_access.h"
+#include "tests/store/read_expectations.h"
 #include "tests/store/savegame_bytes.h"
 #include "tests/store/store_fixtures.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 using testing::DefaultLayoutSaveGame;
 using ::testing::ElementsAre;
+using testing::ExpectedItem;
+using testing::ExpectedValue;
 using testing::FailingFileAccess;
 using ::testing::IsEmpty;
 using testing::ListOf;
@@ -394,33 +397,6 @@ INSTANTIATE_TEST_SUITE_P(
                       [](std::int64_t, std::size_t size) { return size > 100; },
                       5}),
     [](const auto& info) { return std::string(info.param.id); });
-
-// What reading field by field gives, from the bytes of the file: a negative offset is a failed
-// seek, bytes past the end are missing, the name buffer starts as spaces and a value as zero.
-std::string ExpectedItem(const std::string& file, const FieldRange& range) {
-    std::string raw;
-    for (std::int64_t index = 0; index < range.Width; ++index) {
-        const std::int64_t offset = range.Start + index;
-        const bool present = range.Start >= 0 && offset < static_cast<std::int64_t>(file.size());
-        raw += present ? file[static_cast<std::size_t>(offset)] : ' ';
-    }
-    while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= 32) {
-        raw.pop_back();
-    }
-    return raw.substr(0, raw.find('\0'));
-}
-
-std::uint16_t ExpectedValue(const std::string& file, const FieldRange& range,
-                            std::uint16_t before) {
-    if (range.Width != 1) {
-        return before;
-    }
-    const auto byteAt = [&](std::int64_t offset) -> unsigned {
-        const bool present = range.Start >= 0 && offset < static_cast<std::int64_t>(file.size());
-        return present ? static_cast<unsigned char>(file[static_cast<std::size_t>(offset)]) : 0;
-    };
-    return static_cast<std::uint16_t>(byteAt(range.Start) | byteAt(range.Start + 1) << 8);
-}
 
 class RandomLayouts {
   public:
