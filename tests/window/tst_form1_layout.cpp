@@ -1,6 +1,7 @@
 // The main window as laid out: places, parents, texts, hints, looks, and a picture of it.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -215,6 +216,37 @@ class Form1Layout : public QObject {
         }
         QVERIFY(h.Find<QLabel>("Label5")->alignment() & Qt::AlignHCenter);
         QVERIFY(h.Find<QLabel>("Label1")->alignment() & Qt::AlignLeft);
+    }
+
+    // Under a dark desktop palette the coloured controls keep the dark text of a light one,
+    // enabled or not, and the rest of the window follows the desktop.
+    void readableUnderADarkPalette() {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(dark);
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1, 2, 3});
+        QVERIFY(h.Start());
+        const QPalette light = h.form->style()->standardPalette();
+        for (bool loaded : {false, true}) {
+            if (loaded)
+                h.Open();
+            for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1"}) {
+                const QPalette colours = h.Find<QWidget>(name)->palette();
+                for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                        QCOMPARE(colours.color(group, role), light.color(group, role));
+                    QVERIFY(colours.color(group, QPalette::Text).lightness() < 200);
+                }
+            }
+        }
+        QCOMPARE(h.Find<QWidget>("Edit1")->palette().color(QPalette::Base), QColor(0, 255, 255));
+        QCOMPARE(h.Find<QLabel>("Label4")->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
+        QVERIFY(h.form->grab().save(QCoreApplication::applicationDirPath() + u"/form1_dark.png"_s));
+        QApplication::setPalette(desktop);
     }
 
     void scenarioListItems() {
