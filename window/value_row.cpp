@@ -54,6 +54,7 @@ void ValueRow::CreateControls(QWidget* panel, const ValueRowSetup& setup) {
     slider_ =
         Place<NotifyingSlider>(panel, Numbered("TrackBar", setup.number), {78, top + 12, 211, 31});
     slider_->setEnabled(false);
+    slider_->setAmountPerPosition(ValueStep);
     slider_->setAccessibleName(setup.what);
 
     box_ = Place<EditBox>(panel, Numbered("Edit", setup.number + 1), {300, top + 16, 73, 24});
@@ -84,7 +85,13 @@ void ValueRow::ShowEntry(const ardvane::SaveGameEntry& entry) {
 
 void ValueRow::ShowValue(int value) {
     slider_->setValue(value / ValueStep);
-    label_->setText(QString::number(value));
+    ShowAmount(QString::number(value), value);
+}
+
+// The label shows the amount; a screen reader hears it from the slider.
+void ValueRow::ShowAmount(const QString& text, int value) {
+    label_->setText(text);
+    slider_->setAmount(value);
 }
 
 void ValueRow::Reset() {
@@ -92,6 +99,7 @@ void ValueRow::Reset() {
     HideBox();
     slider_->setValue(0);
     slider_->setEnabled(false);
+    slider_->setAmount(0);
     label_->clear();
     label_->setToolTip(QString());
 }
@@ -108,7 +116,7 @@ void ValueRow::HideBox() {
 void ValueRow::SliderChange() {
     host_.HideValueEditors();
     const int value = slider_->position() * ValueStep;
-    label_->setText(QString::number(value));
+    ShowAmount(QString::number(value), value);
     StoreValue(value);
 }
 
@@ -141,7 +149,7 @@ void ValueRow::Accept() {
     const QString text = box_->text();
     if (!text.isEmpty()) {
         const int value = ardvane::NumberTextValue(text.toStdString());
-        label_->setText(text);
+        ShowAmount(text, value);
         slider_->setValue(value / ValueStep);
         StoreValue(value);
     }

@@ -83,6 +83,7 @@ class ValueRow : public QObject {
     void CreateControls(QWidget* panel, const ValueRowSetup& setup);
     void ConnectHandlers();
     void ShowValue(int value);
+    void ShowAmount(const QString& text, int value);
     void StoreValue(int value);
     void Accept();
 

@@ -1,5 +1,6 @@
 // Editing the selected savegame: sliders, value boxes, the name box and the scenario list.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -463,6 +464,38 @@ class Form1Editing : public QObject {
         QCOMPARE(h.Entry(2).Oil, 1285);
         QVERIFY(h.Entry(2).Changed);
         QCOMPARE(h.dialogs.shown.size(), std::size_t{3});
+    }
+
+    // A screen reader hears the amount the label shows, and setting a value moves the slider
+    // as the user would: to the value div 1285, the amount snapped to it.
+    void screenReaderHearsAmounts() {
+        Harness h;
+        OpenWith(h, 1000);
+        QAccessibleInterface* gold = QAccessible::queryAccessibleInterface(GoldSlider(h));
+        QVERIFY(gold);
+        QAccessibleValueInterface* value = gold->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 1000);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 65535);
+        QCOMPARE(value->minimumStepSize().toInt(), 1285);
+
+        QTest::keyClick(GoldSlider(h), Qt::Key_End);
+        QCOMPARE(value->currentValue().toInt(), 65535);
+
+        value->setCurrentValue(3000);
+        QCOMPARE(GoldSlider(h)->value(), 2);
+        QCOMPARE(GoldLabel(h)->text(), u"2570"_s);
+        QCOMPARE(h.Entry(1).Gold, 2570);
+        QCOMPARE(value->currentValue().toInt(), 2570);
+
+        // The same position still counts as a move: it snaps the shown amount.
+        h.Pick(1);
+        QCOMPARE(value->currentValue().toInt(), 11);
+        value->setCurrentValue(500);
+        QCOMPARE(GoldLabel(h)->text(), u"0"_s);
+        QCOMPARE(h.Entry(2).Gold, 0);
+        QVERIFY(h.ValuesChanged());
     }
 };
 

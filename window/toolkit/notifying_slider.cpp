@@ -1,10 +1,19 @@
 #include "window/toolkit/notifying_slider.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <utility>
 
+#include "window/toolkit/amount_slider_accessible.h"
+
 NotifyingSlider::NotifyingSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    static const bool kAccessibleAsAmount = [] {
+        QAccessible::installFactory(AmountSliderAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(kAccessibleAsAmount);
     setRange(0, kLastPosition);
     setSingleStep(1);
     setPageStep(1);
@@ -15,6 +24,23 @@ NotifyingSlider::NotifyingSlider(QWidget* parent) : QSlider(Qt::Horizontal, pare
         emit userNotified();
     });
     connect(this, &QAbstractSlider::sliderReleased, this, &NotifyingSlider::userNotified);
+}
+
+void NotifyingSlider::setAmount(int amount) {
+    amount_ = amount;
+    QAccessibleValueChangeEvent change(this, amount);
+    QAccessible::updateAccessibility(&change);
+}
+
+// Positions set from code notify nothing, so an unchanged position is announced as a move
+// of its own.
+void NotifyingSlider::moveToAmount(int amount) {
+    const int target = std::clamp(amount / amountPerPosition_, minimum(), maximum());
+    if (target == sliderPosition()) {
+        triggerAction(QAbstractSlider::SliderMove);
+    } else {
+        setSliderPosition(target);
+    }
 }
 
 void NotifyingSlider::keyPressEvent(QKeyEvent* event) {

@@ -16,6 +16,16 @@ class NotifyingSlider : public QSlider {
     // The position the user moved to; during a notification value() may still be the old one.
     int position() const { return sliderPosition(); }
 
+    // What a screen reader hears instead of the position: the amount the slider stands for
+    // (its owner shows it), from 0 to kLastPosition * amountPerPosition.
+    void setAmountPerPosition(int amount) { amountPerPosition_ = amount; }
+    int amountPerPosition() const { return amountPerPosition_; }
+    void setAmount(int amount);
+    int amount() const { return amount_; }
+    // An assistive tool's setting, moved to as the user would: it notifies even when the
+    // position stays.
+    void moveToAmount(int amount);
+
   signals:
     // Each key step, track click step, drag step and wheel step, and the end of a movement:
     // the release of a dragged handle, of a stepping key or of a clicked track.
@@ -28,6 +38,8 @@ class NotifyingSlider : public QSlider {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    int amountPerPosition_ = 1;
+    int amount_ = 0;
     bool stepped_ = false;
     int steppingKey_ = 0;
     bool trackPressed_ = false;
