@@ -38,7 +38,9 @@ class CentredMessageBox : public QMessageBox {
   protected:
     // QMessageBox refuses a close without an escape button, and with one it counts that
     // button as clicked; going straight to QDialog ends the box with no button clicked.
-    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+    void closeEvent(QCloseEvent* event) override {
+        QDialog::closeEvent(event);  // NOLINT(bugprone-parent-virtual-call): skips the refusal
+    }
 
     // The box has its final size once QMessageBox has laid it out for showing.
     void showEvent(QShowEvent* event) override {

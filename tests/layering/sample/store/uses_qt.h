@@ -1,2 +1,3 @@
 #include <QString>
+
 #include "window/form1.h"
