@@ -13,6 +13,9 @@ namespace {
 constexpr std::array<off_t, 3> ValueOffsets = {504, 440, 568};
 constexpr std::size_t NameBlockRead = 100;
 constexpr std::size_t NameBlockWritten = 33;
+constexpr std::size_t NameLength = 31;
+// From the name's first byte to oil's second: every field of the default layout.
+constexpr std::size_t FieldsEnd = 570;
 
 bool IsSaveGameName(std::string_view name) {
     if (name.size() < 4) {
@@ -56,10 +59,36 @@ void ReadFields(const std::string& folder, RawSaveGame& saveGame) {
     }
     std::array<char, NameBlockRead> name;
     const ssize_t nameLength = pread(fd, name.data(), name.size(), 0);
-    saveGame.scenario.assign(name.data(), nameLength > 0 ? 31 : 0);
+    saveGame.scenario.assign(name.data(), nameLength > 0 ? NameLength : 0);
     saveGame.gold = ReadValue(fd, ValueOffsets[0]);
     saveGame.lumber = ReadValue(fd, ValueOffsets[1]);
     saveGame.oil = ReadValue(fd, ValueOffsets[2]);
+    close(fd);
+}
+
+std::uint16_t ValueAt(const std::array<char, FieldsEnd>& bytes, off_t offset) {
+    const auto byte = [&](off_t at) { return static_cast<unsigned char>(bytes[at]); };
+    return static_cast<std::uint16_t>(byte(offset) | byte(offset + 1) << 8);
+}
+
+// path holds the folder and is lengthened by the name, so no file costs an allocation.
+void ReadFieldsInOneGo(std::string& path, RawSaveGame& saveGame) {
+    const std::size_t folderLength = path.size();
+    path += saveGame.name;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    path.resize(folderLength);
+    if (fd < 0) {
+        return;
+    }
+    struct stat status;
+    std::array<char, FieldsEnd> bytes{};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        pread(fd, bytes.data(), bytes.size(), 0) > 0) {
+        saveGame.scenario.assign(bytes.data(), NameLength);
+        saveGame.gold = ValueAt(bytes, ValueOffsets[0]);
+        saveGame.lumber = ValueAt(bytes, ValueOffsets[1]);
+        saveGame.oil = ValueAt(bytes, ValueOffsets[2]);
+    }
     close(fd);
 }
 
@@ -95,6 +124,15 @@ std::vector<RawSaveGame> RawOpenFolder(const std::string& folder) {
     std::vector<RawSaveGame> saveGames = ListFolder(folder);
     for (RawSaveGame& saveGame : saveGames) {
         ReadFields(folder, saveGame);
+    }
+    return saveGames;
+}
+
+std::vector<RawSaveGame> FloorOpenFolder(const std::string& folder) {
+    std::vector<RawSaveGame> saveGames = ListFolder(folder);
+    std::string path = folder;
+    for (RawSaveGame& saveGame : saveGames) {
+        ReadFieldsInOneGo(path, saveGame);
     }
     return saveGames;
 }

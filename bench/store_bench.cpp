@@ -89,36 +89,42 @@ void SetRatio(benchmark::State& state, const std::string& name, const Samples& s
     state.counters[name + "_p90"] = ratio.high;
 }
 
-enum OpenSide { Store, FourReads };
+enum OpenSide { Store, Floor, FourReads };
 
-// The store beside the four-read loop.
+// The store beside the floor loop (one read per savegame) and the four-read loop.
 void OpenFolder(benchmark::State& state, FolderSource source) {
     const std::string& folder = source();
     const FieldOffsets offsets;
     const std::vector<std::uint32_t> stamps = DeliveredStamps(folder);
     OpenedFolder opened;
+    std::vector<RawSaveGame> floor;
     std::vector<RawSaveGame> fourReads;
-    TakingTurns<2> open;
+    TakingTurns<3> open;
     Samples order;
     for (auto _ : state) {
         CloseWithStore(opened);
+        floor.clear();
         fourReads.clear();
         open.Run([&] { OpenWithStore(opened, folder, offsets); },
+                 [&] { floor = FloorOpenFolder(folder); },
                  [&] { fourReads = RawOpenFolder(folder); });
         order.Add(SecondsOf([&] { benchmark::DoNotOptimize(NewestFirstOrder(stamps)); }));
         state.SetIterationTime(open.samples[Store].Last());
     }
-    if (opened.list.SaveGameCount() != MaxSaveGames || fourReads.size() != MaxSaveGames) {
+    if (opened.list.SaveGameCount() != MaxSaveGames || floor.size() != MaxSaveGames ||
+        fourReads.size() != MaxSaveGames) {
         state.SkipWithError("the store or a loop did not list every savegame");
     }
     SetMilliseconds(state, "store_ms", open.samples[Store].Median());
+    SetMilliseconds(state, "floor_ms", open.samples[Floor].Median());
     SetMilliseconds(state, "four_reads_ms", open.samples[FourReads].Median());
     SetMilliseconds(state, "order_ms", order.Median());
+    SetRatio(state, "x_floor", open.samples[Store], open.samples[Floor]);
     SetRatio(state, "x_four_reads", open.samples[Store], open.samples[FourReads]);
     state.counters["order_share_%"] = 100 * order.Median() / open.samples[Store].Median();
 }
 
-// Each side first in half the rounds.
+// Every order of the three sides six times over.
 constexpr int OpenRounds = 36;
 
 void TimedInRounds(benchmark::internal::Benchmark* benchmark) {
