@@ -88,11 +88,14 @@ void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const Fie
                         ScenarioListPort& port, FileAccess& files) {
     FieldLayout layout(offsets);
     EntrySieve entries(list.Entries());
+    const FileHandle heldFolder(files, files.OpenFolder(folder));
     PathsInFolder paths(folder);
     std::string item;
     while (!entries.Done()) {
         port.PumpEvents();
-        FileHandle file(files, files.OpenForReading(paths.Of(entries.Next().FileName)));
+        const std::string& name = entries.Next().FileName;
+        FileHandle file(files,
+                        files.OpenForReadingIn({heldFolder.Descriptor(), name, paths.Of(name)}));
         if (!file.IsOpen()) {
             entries.DropNext();
             continue;
