@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 
 namespace ardvane::bench {
 namespace {
@@ -27,12 +28,13 @@ bool IsSaveGameName(std::string_view name) {
            upper(suffix[3]) == 'V';
 }
 
-std::vector<RawSaveGame> ListFolder(const std::string& folder) {
+struct FolderCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using OpenFolder = std::unique_ptr<DIR, FolderCloser>;
+
+std::vector<RawSaveGame> ListFolder(DIR* dir) {
     std::vector<RawSaveGame> saveGames;
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) {
-        return saveGames;
-    }
     while (const dirent* entry = readdir(dir)) {
         struct stat status;
         if (IsSaveGameName(entry->d_name) &&
@@ -42,7 +44,6 @@ std::vector<RawSaveGame> ListFolder(const std::string& folder) {
             saveGame.modified = status.st_mtim.tv_sec;
         }
     }
-    closedir(dir);
     return saveGames;
 }
 
@@ -71,12 +72,9 @@ std::uint16_t ValueAt(const std::array<char, FieldsEnd>& bytes, off_t offset) {
     return static_cast<std::uint16_t>(byte(offset) | byte(offset + 1) << 8);
 }
 
-// path holds the folder and is lengthened by the name, so no file costs an allocation.
-void ReadFieldsInOneGo(std::string& path, RawSaveGame& saveGame) {
-    const std::size_t folderLength = path.size();
-    path += saveGame.name;
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    path.resize(folderLength);
+void ReadFieldsInOneGo(int folderFd, RawSaveGame& saveGame) {
+    const int fd =
+        openat(folderFd, saveGame.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return;
     }
@@ -121,7 +119,11 @@ void WriteFields(const std::string& path, const RawSaveGame& saveGame) {
 }  // namespace
 
 std::vector<RawSaveGame> RawOpenFolder(const std::string& folder) {
-    std::vector<RawSaveGame> saveGames = ListFolder(folder);
+    const OpenFolder dir(opendir(folder.c_str()));
+    if (!dir) {
+        return {};
+    }
+    std::vector<RawSaveGame> saveGames = ListFolder(dir.get());
     for (RawSaveGame& saveGame : saveGames) {
         ReadFields(folder, saveGame);
     }
@@ -129,10 +131,13 @@ std::vector<RawSaveGame> RawOpenFolder(const std::string& folder) {
 }
 
 std::vector<RawSaveGame> FloorOpenFolder(const std::string& folder) {
-    std::vector<RawSaveGame> saveGames = ListFolder(folder);
-    std::string path = folder;
+    const OpenFolder dir(opendir(folder.c_str()));
+    if (!dir) {
+        return {};
+    }
+    std::vector<RawSaveGame> saveGames = ListFolder(dir.get());
     for (RawSaveGame& saveGame : saveGames) {
-        ReadFieldsInOneGo(path, saveGame);
+        ReadFieldsInOneGo(dirfd(dir.get()), saveGame);
     }
     return saveGames;
 }
