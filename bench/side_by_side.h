@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -17,6 +19,13 @@ double SecondsOf(Action&& action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The seconds of CPU time the calling thread has taken so far, in the system's calls as well.
+inline double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The times of one measured side, one per round. Medians and percentiles keep a busy
@@ -62,7 +71,9 @@ inline RatioRange RatioOf(const Samples& side, const Samples& base) {
 
 // Runs the sides of one measurement one after another, each round in the next of all their
 // orders, so that every side runs before every other one equally often (over a multiple of
-// N! rounds) and none always finds the caches warmed by another.
+// N! rounds) and none always finds the caches warmed by another. Each side's time is taken
+// on the wall clock and in the thread's CPU time: the CPU time leaves out the waits for a
+// core, which make most of the noise on a machine busy with other work.
 template <std::size_t N>
 class TakingTurns {
   public:
@@ -72,12 +83,15 @@ class TakingTurns {
     requires(sizeof...(Sides) == N) void Run(Sides&&... sides) {
         const std::array<std::function<void()>, N> all = {std::ref(sides)...};
         for (const std::size_t side : order_) {
-            samples[side].Add(SecondsOf(all[side]));
+            const double cpuStart = ThreadCpuSeconds();
+            wall[side].Add(SecondsOf(all[side]));
+            cpu[side].Add(ThreadCpuSeconds() - cpuStart);
         }
         std::ranges::next_permutation(order_);
     }
 
-    std::array<Samples, N> samples;
+    std::array<Samples, N> wall;
+    std::array<Samples, N> cpu;
 
   private:
     std::array<std::size_t, N> order_;

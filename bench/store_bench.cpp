@@ -89,6 +89,14 @@ void SetRatio(benchmark::State& state, const std::string& name, const Samples& s
     state.counters[name + "_p90"] = ratio.high;
 }
 
+// The ratio of side over base on the wall clock (name) and in CPU time (name_cpu).
+template <std::size_t N>
+void SetRatios(benchmark::State& state, const std::string& name, const TakingTurns<N>& turns,
+               std::size_t side, std::size_t base) {
+    SetRatio(state, name, turns.wall[side], turns.wall[base]);
+    SetRatio(state, name + "_cpu", turns.cpu[side], turns.cpu[base]);
+}
+
 enum OpenSide { Store, Floor, FourReads };
 
 // The store beside the floor loop (one read per savegame) and the four-read loop.
@@ -109,19 +117,19 @@ void OpenFolder(benchmark::State& state, FolderSource source) {
                  [&] { floor = FloorOpenFolder(folder); },
                  [&] { fourReads = RawOpenFolder(folder); });
         order.Add(SecondsOf([&] { benchmark::DoNotOptimize(NewestFirstOrder(stamps)); }));
-        state.SetIterationTime(open.samples[Store].Last());
+        state.SetIterationTime(open.wall[Store].Last());
     }
     if (opened.list.SaveGameCount() != MaxSaveGames || floor.size() != MaxSaveGames ||
         fourReads.size() != MaxSaveGames) {
         state.SkipWithError("the store or a loop did not list every savegame");
     }
-    SetMilliseconds(state, "store_ms", open.samples[Store].Median());
-    SetMilliseconds(state, "floor_ms", open.samples[Floor].Median());
-    SetMilliseconds(state, "four_reads_ms", open.samples[FourReads].Median());
+    SetMilliseconds(state, "store_ms", open.wall[Store].Median());
+    SetMilliseconds(state, "floor_ms", open.wall[Floor].Median());
+    SetMilliseconds(state, "four_reads_ms", open.wall[FourReads].Median());
     SetMilliseconds(state, "order_ms", order.Median());
-    SetRatio(state, "x_floor", open.samples[Store], open.samples[Floor]);
-    SetRatio(state, "x_four_reads", open.samples[Store], open.samples[FourReads]);
-    state.counters["order_share_%"] = 100 * order.Median() / open.samples[Store].Median();
+    SetRatios(state, "x_floor", open, Store, Floor);
+    SetRatios(state, "x_four_reads", open, Store, FourReads);
+    state.counters["order_share_%"] = 100 * order.Median() / open.wall[Store].Median();
 }
 
 // Every order of the three sides six times over.
@@ -157,14 +165,14 @@ void SaveFolder(benchmark::State& state) {
                 notWritten = WriteChangedSaveGames(opened.list, folder, offsets, opened.scenarios);
             },
             [&] { RawSaveFolder(folder, raw); });
-        state.SetIterationTime(save.samples[StoreSave].Last());
+        state.SetIterationTime(save.wall[StoreSave].Last());
     }
     if (!notWritten.empty() || opened.list.AnyEntryChanged()) {
         state.SkipWithError("the store did not write every savegame");
     }
-    SetMilliseconds(state, "store_ms", save.samples[StoreSave].Median());
-    SetMilliseconds(state, "loop_ms", save.samples[LoopSave].Median());
-    SetRatio(state, "x_loop", save.samples[StoreSave], save.samples[LoopSave]);
+    SetMilliseconds(state, "store_ms", save.wall[StoreSave].Median());
+    SetMilliseconds(state, "loop_ms", save.wall[LoopSave].Median());
+    SetRatios(state, "x_loop", save, StoreSave, LoopSave);
 }
 BENCHMARK(SaveFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(22);
 
