@@ -28,21 +28,21 @@ inline double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The times of one measured side, one per round. Medians and percentiles keep a busy
-// machine's outliers from tilting a figure.
+// The figures of one measured side, one per round: its seconds, or its ratios to another
+// side. Medians and percentiles keep a busy machine's outliers from tilting a figure.
 class Samples {
   public:
-    void Add(double seconds) { seconds_.push_back(seconds); }
-    std::size_t Count() const { return seconds_.size(); }
-    double operator[](std::size_t round) const { return seconds_[round]; }
-    double Last() const { return seconds_.back(); }
+    void Add(double figure) { figures_.push_back(figure); }
+    std::size_t Count() const { return figures_.size(); }
+    double operator[](std::size_t round) const { return figures_[round]; }
+    double Last() const { return figures_.back(); }
 
-    // The sample that share of the others lie below (nearest rank); 0 without samples.
+    // The figure that share of the others lie below (nearest rank); 0 without figures.
     double Percentile(double share) const {
-        if (seconds_.empty()) {
+        if (figures_.empty()) {
             return 0.0;
         }
-        std::vector<double> sorted = seconds_;
+        std::vector<double> sorted = figures_;
         std::ranges::sort(sorted);
         const auto rank = static_cast<std::size_t>(std::lround(share * (sorted.size() - 1)));
         return sorted[rank];
@@ -50,7 +50,7 @@ class Samples {
     double Median() const { return Percentile(0.5); }
 
   private:
-    std::vector<double> seconds_;
+    std::vector<double> figures_;
 };
 
 // One side's time over another's, taken round by round so that the machine's slow and fast
