@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 
 namespace ardvane::bench {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 constexpr std::array<off_t, 3> ValueOffsets = {504, 440, 568};
 constexpr std::size_t NameBlockRead = 100;
 constexpr std::size_t NameBlockWritten = 33;
+constexpr std::size_t NameLength = 31;
+// From the name's first byte to oil's second: every field of the default layout.
+constexpr std::size_t FieldsEnd = 570;
 
 bool IsSaveGameName(std::string_view name) {
     if (name.size() < 4) {
@@ -24,12 +28,13 @@ bool IsSaveGameName(std::string_view name) {
            upper(suffix[3]) == 'V';
 }
 
-std::vector<RawSaveGame> ListFolder(const std::string& folder) {
+struct FolderCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using OpenFolder = std::unique_ptr<DIR, FolderCloser>;
+
+std::vector<RawSaveGame> ListFolder(DIR* dir) {
     std::vector<RawSaveGame> saveGames;
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) {
-        return saveGames;
-    }
     while (const dirent* entry = readdir(dir)) {
         struct stat status;
         if (IsSaveGameName(entry->d_name) &&
@@ -39,7 +44,6 @@ std::vector<RawSaveGame> ListFolder(const std::string& folder) {
             saveGame.modified = status.st_mtim.tv_sec;
         }
     }
-    closedir(dir);
     return saveGames;
 }
 
@@ -56,10 +60,33 @@ void ReadFields(const std::string& folder, RawSaveGame& saveGame) {
     }
     std::array<char, NameBlockRead> name;
     const ssize_t nameLength = pread(fd, name.data(), name.size(), 0);
-    saveGame.scenario.assign(name.data(), nameLength > 0 ? 31 : 0);
+    saveGame.scenario.assign(name.data(), nameLength > 0 ? NameLength : 0);
     saveGame.gold = ReadValue(fd, ValueOffsets[0]);
     saveGame.lumber = ReadValue(fd, ValueOffsets[1]);
     saveGame.oil = ReadValue(fd, ValueOffsets[2]);
+    close(fd);
+}
+
+std::uint16_t ValueAt(const std::array<char, FieldsEnd>& bytes, off_t offset) {
+    const auto byte = [&](off_t at) { return static_cast<unsigned char>(bytes[at]); };
+    return static_cast<std::uint16_t>(byte(offset) | byte(offset + 1) << 8);
+}
+
+void ReadFieldsInOneGo(int folderFd, RawSaveGame& saveGame) {
+    const int fd =
+        openat(folderFd, saveGame.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat status;
+    std::array<char, FieldsEnd> bytes{};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        pread(fd, bytes.data(), bytes.size(), 0) > 0) {
+        saveGame.scenario.assign(bytes.data(), NameLength);
+        saveGame.gold = ValueAt(bytes, ValueOffsets[0]);
+        saveGame.lumber = ValueAt(bytes, ValueOffsets[1]);
+        saveGame.oil = ValueAt(bytes, ValueOffsets[2]);
+    }
     close(fd);
 }
 
@@ -92,9 +119,25 @@ void WriteFields(const std::string& path, const RawSaveGame& saveGame) {
 }  // namespace
 
 std::vector<RawSaveGame> RawOpenFolder(const std::string& folder) {
-    std::vector<RawSaveGame> saveGames = ListFolder(folder);
+    const OpenFolder dir(opendir(folder.c_str()));
+    if (!dir) {
+        return {};
+    }
+    std::vector<RawSaveGame> saveGames = ListFolder(dir.get());
     for (RawSaveGame& saveGame : saveGames) {
         ReadFields(folder, saveGame);
+    }
+    return saveGames;
+}
+
+std::vector<RawSaveGame> FloorOpenFolder(const std::string& folder) {
+    const OpenFolder dir(opendir(folder.c_str()));
+    if (!dir) {
+        return {};
+    }
+    std::vector<RawSaveGame> saveGames = ListFolder(dir.get());
+    for (RawSaveGame& saveGame : saveGames) {
+        ReadFieldsInOneGo(dirfd(dir.get()), saveGame);
     }
     return saveGames;
 }

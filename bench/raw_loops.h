@@ -22,6 +22,11 @@ struct RawSaveGame {
 // three values) and close.
 std::vector<RawSaveGame> RawOpenFolder(const std::string& folder);
 
+// The least file work the reader can do: the same listing, then per savegame an open from the
+// folder's descriptor that neither follows a link nor waits on a FIFO, an fstat that keeps
+// only regular files, one pread from the first byte to the end of the last field, and close.
+std::vector<RawSaveGame> FloorOpenFolder(const std::string& folder);
+
 // The file work of saving every savegame: per file fstatat, open for writing, the name
 // block and three values written, the modification time set back, close.
 void RawSaveFolder(const std::string& folder, const std::vector<RawSaveGame>& saveGames);

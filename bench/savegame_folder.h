@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ardvane::bench {
 
-// A temporary folder of savegames in the default layout, removed with its contents.
+// What a benchmark folder holds: count savegames of the default layout, savegame k (from 1)
+// written at time number k % distinctTimes, sizes drawn evenly between smallest and largest
+// bytes from a fixed seed, so every run meets the same folder.
+struct FolderShape {
+    int count;
+    int distinctTimes;
+    std::size_t smallest;
+    std::size_t largest;
+};
+
+// A temporary folder of savegames of one shape, removed with its contents.
 class SaveGameFolder {
   public:
-    SaveGameFolder(int count, int distinctTimes);
+    explicit SaveGameFolder(const FolderShape& shape);
     ~SaveGameFolder();
     SaveGameFolder(const SaveGameFolder&) = delete;
     SaveGameFolder& operator=(const SaveGameFolder&) = delete;

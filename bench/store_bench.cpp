@@ -19,12 +19,24 @@
 namespace ardvane::bench {
 namespace {
 
-constexpr int DistinctTimes = 50;
+constexpr std::size_t SmallSize = 600;
+constexpr std::size_t LargeSize = 64 * 1024;
 
-const SaveGameFolder& FullFolder() {
-    static const SaveGameFolder folder(MaxSaveGames, DistinctTimes);
-    return folder;
+// Every time stamp shared by about 200 savegames of one size.
+constexpr FolderShape TieHeavySmall{MaxSaveGames, 50, SmallSize, SmallSize};
+// Sizes from 600 bytes to 64 KiB; all but 99 pairs of savegames with a time of their own.
+constexpr FolderShape MostlyDistinctMixed{MaxSaveGames, MaxSaveGames - 99, SmallSize, LargeSize};
+// Sizes from 600 bytes to 64 KiB; every time stamp but one shared by 10 savegames.
+constexpr FolderShape TiesOfTenMixed{MaxSaveGames, MaxSaveGames / 10 + 1, SmallSize, LargeSize};
+
+// Made at its first use, removed when the benchmarks end.
+template <FolderShape Shape>
+const std::string& FolderOf() {
+    static const SaveGameFolder folder(Shape);
+    return folder.Folder();
 }
+
+using FolderSource = const std::string& (*)();
 
 // The scenario list without a window: keeps the items, pumps nothing.
 class QuietScenarioList : public ScenarioListPort {
@@ -67,69 +79,115 @@ void SetMilliseconds(benchmark::State& state, const char* name, double seconds) 
     state.counters[name] = seconds * 1e3;
 }
 
-void OpenFolder(benchmark::State& state) {
-    const std::string& folder = FullFolder().Folder();
+// side's time over base's as three counters: name (the median of the per-round ratios),
+// name_p10 and name_p90 (their 10th and 90th percentile).
+void SetRatio(benchmark::State& state, const std::string& name, const Samples& side,
+              const Samples& base) {
+    const RatioRange ratio = RatioOf(side, base);
+    state.counters[name] = ratio.median;
+    state.counters[name + "_p10"] = ratio.low;
+    state.counters[name + "_p90"] = ratio.high;
+}
+
+// The ratio of side over base on the wall clock (name) and in CPU time (name_cpu).
+template <std::size_t N>
+void SetRatios(benchmark::State& state, const std::string& name, const TakingTurns<N>& turns,
+               std::size_t side, std::size_t base) {
+    SetRatio(state, name, turns.wall[side], turns.wall[base]);
+    SetRatio(state, name + "_cpu", turns.cpu[side], turns.cpu[base]);
+}
+
+enum OpenSide { Store, Floor, FourReads };
+
+// The store beside the floor loop (one read per savegame) and the four-read loop.
+void OpenFolder(benchmark::State& state, FolderSource source) {
+    const std::string& folder = source();
     const FieldOffsets offsets;
     const std::vector<std::uint32_t> stamps = DeliveredStamps(folder);
     OpenedFolder opened;
-    std::vector<RawSaveGame> raw;
-    AlternatingPair open;
+    std::vector<RawSaveGame> floor;
+    std::vector<RawSaveGame> fourReads;
+    TakingTurns<3> open;
     Samples order;
     for (auto _ : state) {
         CloseWithStore(opened);
-        raw.clear();
-        const double storeSeconds = open.Run([&] { OpenWithStore(opened, folder, offsets); },
-                                             [&] { raw = RawOpenFolder(folder); });
+        floor.clear();
+        fourReads.clear();
+        open.Run([&] { OpenWithStore(opened, folder, offsets); },
+                 [&] { floor = FloorOpenFolder(folder); },
+                 [&] { fourReads = RawOpenFolder(folder); });
         order.Add(SecondsOf([&] { benchmark::DoNotOptimize(NewestFirstOrder(stamps)); }));
-        state.SetIterationTime(storeSeconds);
+        state.SetIterationTime(open.wall[Store].Last());
     }
-    if (opened.list.SaveGameCount() != MaxSaveGames || raw.size() != MaxSaveGames) {
-        state.SkipWithError("the store or the loop did not list every savegame");
+    if (opened.list.SaveGameCount() != MaxSaveGames || floor.size() != MaxSaveGames ||
+        fourReads.size() != MaxSaveGames) {
+        state.SkipWithError("the store or a loop did not list every savegame");
     }
-    SetMilliseconds(state, "store_ms", open.store.Median());
-    SetMilliseconds(state, "loop_ms", open.loop.Median());
+    SetMilliseconds(state, "store_ms", open.wall[Store].Median());
+    SetMilliseconds(state, "floor_ms", open.wall[Floor].Median());
+    SetMilliseconds(state, "four_reads_ms", open.wall[FourReads].Median());
     SetMilliseconds(state, "order_ms", order.Median());
-    state.counters["ratio"] = open.Ratio();
-    state.counters["order_share_%"] = 100 * order.Median() / open.store.Median();
+    SetRatios(state, "x_floor", open, Store, Floor);
+    SetRatios(state, "x_four_reads", open, Store, FourReads);
+    state.counters["order_share_%"] = 100 * order.Median() / open.wall[Store].Median();
 }
-BENCHMARK(OpenFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
+
+// Every order of the three sides six times over.
+constexpr int OpenRounds = 36;
+
+void TimedInRounds(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(OpenRounds);
+}
+
+BENCHMARK_CAPTURE(OpenFolder, ties_of_200_600B, &FolderOf<TieHeavySmall>)->Apply(TimedInRounds);
+BENCHMARK_CAPTURE(OpenFolder, mostly_distinct_600B_64KiB, &FolderOf<MostlyDistinctMixed>)
+    ->Apply(TimedInRounds);
+BENCHMARK_CAPTURE(OpenFolder, ties_of_10_600B_64KiB, &FolderOf<TiesOfTenMixed>)
+    ->Apply(TimedInRounds);
+
+enum SaveSide { StoreSave, LoopSave };
 
 void SaveFolder(benchmark::State& state) {
-    const std::string& folder = FullFolder().Folder();
+    const std::string& folder = FolderOf<TieHeavySmall>();
     const FieldOffsets offsets;
     OpenedFolder opened;
     OpenWithStore(opened, folder, offsets);
     const std::vector<RawSaveGame> raw = RawOpenFolder(folder);
-    AlternatingPair save;
+    TakingTurns<2> save;
     std::vector<NotWrittenSaveGame> notWritten;
     for (auto _ : state) {
         for (SaveGameEntry& entry : opened.list.Entries()) {
             entry.Changed = true;
         }
         opened.list.SetValuesChanged(true);
-        const double storeSeconds = save.Run(
+        save.Run(
             [&] {
                 notWritten = WriteChangedSaveGames(opened.list, folder, offsets, opened.scenarios);
             },
             [&] { RawSaveFolder(folder, raw); });
-        state.SetIterationTime(storeSeconds);
+        state.SetIterationTime(save.wall[StoreSave].Last());
     }
     if (!notWritten.empty() || opened.list.AnyEntryChanged()) {
         state.SkipWithError("the store did not write every savegame");
     }
-    SetMilliseconds(state, "store_ms", save.store.Median());
-    SetMilliseconds(state, "loop_ms", save.loop.Median());
-    state.counters["ratio"] = save.Ratio();
+    SetMilliseconds(state, "store_ms", save.wall[StoreSave].Median());
+    SetMilliseconds(state, "loop_ms", save.wall[LoopSave].Median());
+    SetRatios(state, "x_loop", save, StoreSave, LoopSave);
 }
-BENCHMARK(SaveFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(SaveFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(22);
 
-void NewestFirstOrderOfFolder(benchmark::State& state) {
-    const std::vector<std::uint32_t> stamps = DeliveredStamps(FullFolder().Folder());
+void NewestFirstOrderOfFolder(benchmark::State& state, FolderSource source) {
+    const std::vector<std::uint32_t> stamps = DeliveredStamps(source());
     for (auto _ : state) {
         benchmark::DoNotOptimize(NewestFirstOrder(stamps));
     }
 }
-BENCHMARK(NewestFirstOrderOfFolder)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, ties_of_200, &FolderOf<TieHeavySmall>)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, mostly_distinct, &FolderOf<MostlyDistinctMixed>)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, ties_of_10, &FolderOf<TiesOfTenMixed>)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ardvane::bench

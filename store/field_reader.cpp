@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "store/field_layout.h"
 #include "store/file_handle.h"
 #include "store/guard_errors.h"
+#include "store/paths_in_folder.h"
 #include "store/save_game_bytes.h"
 
 namespace ardvane {
@@ -45,25 +47,28 @@ bool IsBlankOrControl(char byte) {
 
 // The name as the scenario list keeps it: without the trailing run of blanks and control bytes,
 // and only up to its first zero byte, as the list stores a text.
-std::string ScenarioName(std::string raw) {
-    raw.erase(std::find_if_not(raw.rbegin(), raw.rend(), IsBlankOrControl).base(), raw.end());
-    if (const auto zero = raw.find('\0'); zero != std::string::npos) {
-        raw.resize(zero);
-    }
-    return raw;
+std::string_view ScenarioName(std::string_view raw) {
+    const auto trailing = std::find_if_not(raw.rbegin(), raw.rend(), IsBlankOrControl);
+    raw.remove_suffix(static_cast<std::size_t>(trailing - raw.rbegin()));
+    return raw.substr(0, raw.find('\0'));
 }
 
-void ReadName(SaveGameBytes& bytes, FieldLayout& layout, ScenarioListPort& port) {
+// item only lends its room, kept from one savegame to the next.
+void ReadName(SaveGameBytes& bytes, FieldLayout& layout, ScenarioListPort& port,
+              std::string& item) {
     const FieldRange& range = layout.Name();
     if (range.Width > MaxNameWidth) {
         throw RangeError();
     }
     const ByteSpan span = NameSpan(range);
-    std::string raw(static_cast<std::size_t>(span.Size), ' ');  // bytes not in the file stay spaces
-    if (!raw.empty()) {
-        bytes.Read(span.Start, raw.data(), raw.size());
+    const auto size = static_cast<std::size_t>(span.Size);
+    std::array<char, MaxNameWidth> raw;
+    std::fill_n(raw.begin(), size, ' ');  // bytes not in the file stay spaces
+    if (size > 0) {
+        bytes.Read(span.Start, raw.data(), size);
     }
-    port.AppendItem(ScenarioName(std::move(raw)));
+    item.assign(ScenarioName({raw.data(), size}));
+    port.AppendItem(item);
     port.SetNameLengthLimit(range.Width);
 }
 
@@ -83,9 +88,14 @@ void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const Fie
                         ScenarioListPort& port, FileAccess& files) {
     FieldLayout layout(offsets);
     EntrySieve entries(list.Entries());
+    const FileHandle heldFolder(files, files.OpenFolder(folder));
+    PathsInFolder paths(folder);
+    std::string item;
     while (!entries.Done()) {
         port.PumpEvents();
-        FileHandle file(files, files.OpenForReading(folder + entries.Next().FileName));
+        const std::string& name = entries.Next().FileName;
+        FileHandle file(files,
+                        files.OpenForReadingIn({heldFolder.Descriptor(), name, paths.Of(name)}));
         if (!file.IsOpen()) {
             entries.DropNext();
             continue;
@@ -93,7 +103,7 @@ void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const Fie
         SaveGameEntry& entry = entries.KeepNext();
         // From the second savegame on every range is known, and one read takes all fields.
         SaveGameBytes bytes(files, file.Descriptor(), layout.CombinedSpan());
-        ReadName(bytes, layout, port);
+        ReadName(bytes, layout, port, item);
         ReadValues(bytes, layout, entry);
     }
 }

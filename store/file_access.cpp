@@ -46,6 +46,23 @@ class PosixFileAccess final : public FileAccess {
         return OpenRegularFile(path, O_RDWR, Links::Refuse);
     }
 
+    // Only a path ending in '/' is the folder that its files' paths lie in. O_PATH needs no
+    // right to read the folder, only to pass through it, as opening a file by its path does.
+    int OpenFolder(const std::string& folder) override {
+        if (folder.empty() || folder.back() != '/') {
+            return -1;
+        }
+        const int descriptor = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        return descriptor >= 0 ? descriptor : -1;
+    }
+
+    int OpenForReadingIn(const FileInFolder& file) override {
+        if (file.FolderDescriptor < 0) {
+            return OpenForReading(file.Path);
+        }
+        return OpenRegularFileAt(file.FolderDescriptor, file.Name, O_RDONLY, Links::Refuse);
+    }
+
     bool IsRegularFile(const std::string& path) override {
         struct stat status {};
         return ::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&

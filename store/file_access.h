@@ -9,6 +9,15 @@
 
 namespace ardvane {
 
+// One file of a folder opened with FileAccess::OpenFolder: the folder's descriptor (-1 when it
+// could not be opened), the file's name in it and its whole path. Name and Path are the same
+// file.
+struct FileInFolder {
+    int FolderDescriptor;
+    const std::string& Name;
+    const std::string& Path;
+};
+
 // The file calls of the reader and the writer. A seam, so tests can make each one fail
 // (tests run as root, which ignores file permissions).
 class FileAccess {
@@ -17,6 +26,13 @@ class FileAccess {
     // Regular files only; a symbolic link is never followed. -1 when it cannot be opened.
     virtual int OpenForReading(const std::string& path) = 0;
     virtual int OpenForReadingAndWriting(const std::string& path) = 0;
+    // A folder (a path ending in '/') whose files are about to be opened one after another,
+    // closed with Close. -1 when it cannot be opened, or when this seam opens files only by
+    // their paths.
+    virtual int OpenFolder(const std::string& /*folder*/) { return -1; }
+    // Opens file exactly as OpenForReading(file.Path) does. The system's calls find it from the
+    // folder's descriptor instead, without walking the folder's path again for every file.
+    virtual int OpenForReadingIn(const FileInFolder& file) { return OpenForReading(file.Path); }
     // A regular file, not a folder and not a link, is at path.
     virtual bool IsRegularFile(const std::string& path) = 0;
     // At an absolute offset; a negative offset is a failed seek. The number of bytes moved,

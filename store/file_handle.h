@@ -4,8 +4,8 @@
 
 namespace ardvane {
 
-// An opened savegame that is closed on every way out of the scope that opened it, guard
-// errors included.
+// An opened savegame or folder that is closed on every way out of the scope that opened it,
+// guard errors included.
 class FileHandle {
   public:
     FileHandle(FileAccess& files, int descriptor) : files_(files), descriptor_(descriptor) {}

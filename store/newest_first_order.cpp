@@ -1,6 +1,7 @@
 #include "store/newest_first_order.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "store/marked_positions.h"
 #include "store/tie_group_order.h"
@@ -8,19 +9,31 @@
 namespace ardvane {
 namespace {
 
-// Indices grouped by stamp, latest stamp first, each group ascending. Sorting packed keys
-// (inverted stamp above index) is much faster than sorting indices through a comparison.
+constexpr int DigitBits = 11;
+constexpr int DigitPasses = 3;  // 33 bits hold a stamp's 32
+constexpr std::uint32_t DigitMask = (1u << DigitBits) - 1;
+
+// Indices grouped by stamp, latest stamp first, each group ascending: a stable radix sort of
+// the indices by the inverted stamp, eleven bits a pass, which takes a fraction of the time of
+// a comparison sort.
 std::vector<int> IndicesByStamp(const std::vector<std::uint32_t>& stamps) {
-    std::vector<std::uint64_t> keys;
-    keys.reserve(stamps.size());
-    for (std::size_t index = 0; index < stamps.size(); ++index) {
-        keys.push_back(std::uint64_t{~stamps[index]} << 32 | index);
-    }
-    std::sort(keys.begin(), keys.end());
-    std::vector<int> indices;
-    indices.reserve(keys.size());
-    for (const std::uint64_t key : keys) {
-        indices.push_back(static_cast<int>(key & 0xFFFFFFFFu));
+    std::vector<int> indices(stamps.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    std::vector<int> sorted(stamps.size());
+    std::vector<int> starts(std::size_t{1} << DigitBits);
+    for (int pass = 0; pass < DigitPasses; ++pass) {
+        const auto digit = [&](int index) {
+            return (~stamps[static_cast<std::size_t>(index)] >> (pass * DigitBits)) & DigitMask;
+        };
+        std::ranges::fill(starts, 0);
+        for (const int index : indices) {
+            ++starts[digit(index)];
+        }
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), 0);
+        for (const int index : indices) {
+            sorted[static_cast<std::size_t>(starts[digit(index)]++)] = index;
+        }
+        indices.swap(sorted);
     }
     return indices;
 }

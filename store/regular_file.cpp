@@ -8,14 +8,18 @@
 
 namespace ardvane {
 
+int OpenRegularFile(const std::string& path, int accessMode, Links links) {
+    return OpenRegularFileAt(AT_FDCWD, path, accessMode, links);
+}
+
 // O_NONBLOCK keeps a FIFO from blocking the open; fstat then turns away everything that is not
 // a regular file (a folder opens for reading, a FIFO in any mode).
-int OpenRegularFile(const std::string& path, int accessMode, Links links) {
+int OpenRegularFileAt(int folderDescriptor, const std::string& path, int accessMode, Links links) {
     const int flags =
         accessMode | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
     int descriptor;
     do {
-        descriptor = ::open(path.c_str(), flags);
+        descriptor = ::openat(folderDescriptor, path.c_str(), flags);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         return -1;

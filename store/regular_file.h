@@ -11,4 +11,7 @@ enum class Links { Follow, Refuse };
 // or is no regular file.
 int OpenRegularFile(const std::string& path, int accessMode, Links links);
 
+// The same for a path taken from the folder open as folderDescriptor.
+int OpenRegularFileAt(int folderDescriptor, const std::string& path, int accessMode, Links links);
+
 }  // namespace ardvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace ardvane {
+
+// The paths of the files of one folder, each built in the same buffer, so that going through
+// a folder costs no allocation per file.
+class PathsInFolder {
+  public:
+    explicit PathsInFolder(const std::string& folder)
+        : path_(folder), folderLength_(folder.size()) {}
+
+    // folder + fileName; valid until the next call.
+    const std::string& Of(const std::string& fileName) {
+        path_.replace(folderLength_, std::string::npos, fileName);
+        return path_;
+    }
+
+  private:
+    std::string path_;
+    std::size_t folderLength_;
+};
+
+}  // namespace ardvane
