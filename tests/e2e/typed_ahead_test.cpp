@@ -47,8 +47,16 @@ TEST_F(TypedAheadTest, KeysRightBehindAMnemonicGoToWhatItOpened) {
     ASSERT_TRUE(window);
     ASSERT_TRUE(xdotool_.Focus(*window));
 
-    // The Escape closes the information box; it does not reach Exit.
+    // The Escape closes the information box; it does not reach Exit. On a slow build (the
+    // sanitizers) it can come before the box holds the keyboard: then Qt drops it, as it drops
+    // every key for a window that a box blocks, and the box stays for a key of its own.
     ASSERT_TRUE(xdotool_.Key({"alt+i", "Escape"}));
+    std::this_thread::sleep_for(kLateClickTime);
+    ASSERT_TRUE(program->IsRunning()) << "the program ended: the Escape ran Exit";
+    for (const std::string& box : xdotool_.VisibleWindowsNamed("^Information$")) {
+        ASSERT_TRUE(xdotool_.Focus(box) && xdotool_.Key({"Escape"}));
+        ASSERT_TRUE(xdotool_.WaitUntilHidden(box, "Information"));
+    }
     // Without a window manager the keyboard goes back to the main window by hand. Only the
     // main window opens the file dialog, and only when no box blocks it any more.
     ASSERT_TRUE(xdotool_.Focus(*window));
