@@ -36,6 +36,9 @@ int main(int argc, char* argv[]) {
     }
     ArdvaneApplication application(argc, argv);
     application.setApplicationName(ApplicationTitle());
+    // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
+    // window's class (the application name) with the entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
     if (IsAlreadyRunning()) {
         return 0;
     }
