@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,7 +22,11 @@ namespace {
 class EntrySieve {
   public:
     explicit EntrySieve(std::vector<SaveGameEntry>& entries) : entries_(entries) {}
-    ~EntrySieve() { entries_.erase(entries_.begin() + kept_, entries_.begin() + next_); }
+    ~EntrySieve() {
+        const auto begin = entries_.begin();
+        entries_.erase(begin + static_cast<std::ptrdiff_t>(kept_),
+                       begin + static_cast<std::ptrdiff_t>(next_));
+    }
     EntrySieve(const EntrySieve&) = delete;
     EntrySieve& operator=(const EntrySieve&) = delete;
 
