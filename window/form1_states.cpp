@@ -35,7 +35,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::Form1_activate() {
     list_.Entries().clear();
     list_.SetValuesChanged(false);
-    offsets_ = services_.loadFieldOffsets();
+    offsets_ = services_.loadConfiguration().Offsets;
     BitBtn3->setFocus();
     setWindowTitle(windowTitle() + kVersion);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "store/field_offsets.h"
+#include "store/configuration.h"
 #include "store/file_access.h"
 #include "store/folder_scan.h"
 #include "store/save_game_list.h"
@@ -13,8 +13,8 @@
 struct FormServices {
     Dialogs* dialogs = nullptr;
     ardvane::FileAccess* files = &ardvane::SystemFileAccess();
-    std::function<ardvane::FieldOffsets()> loadFieldOffsets = [] {
-        return ardvane::LoadFieldOffsets();
+    std::function<ardvane::Configuration()> loadConfiguration = [] {
+        return ardvane::LoadConfiguration();
     };
     // Tests make the scan run out of memory through it.
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string& folder)>

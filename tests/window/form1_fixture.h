@@ -153,7 +153,7 @@ class Harness {
     TestFileAccess files;
     std::vector<int> endCodes;
     int markerRemovals = 0;
-    int offsetLoads = 0;
+    int configurationLoads = 0;
     ardvane::FieldOffsets offsets;  // what the configuration holds
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
     std::unique_ptr<TForm1> form;
@@ -170,9 +170,9 @@ class Harness {
         FormServices services;
         services.dialogs = &dialogs;
         services.files = &files;
-        services.loadFieldOffsets = [this] {
-            ++offsetLoads;
-            return offsets;
+        services.loadConfiguration = [this] {
+            ++configurationLoads;
+            return ardvane::Configuration{offsets};
         };
         if (scanFolder)
             services.scanFolder = scanFolder;
