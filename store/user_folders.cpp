@@ -70,7 +70,8 @@ std::vector<std::string> AbsoluteEntries(std::string_view list) {
 
 UserEnvironment CurrentUserEnvironment() {
     UserEnvironment environment{EnvironmentValue("HOME"), EnvironmentValue("XDG_CONFIG_HOME"),
-                                EnvironmentValue("XDG_CONFIG_DIRS")};
+                                EnvironmentValue("XDG_CONFIG_DIRS"),
+                                EnvironmentValue("XDG_STATE_HOME")};
     if (environment.Home.empty()) {
         environment.Home = HomeFromPasswordDatabase();
     }
@@ -89,6 +90,14 @@ std::vector<std::string> ConfigFolders(const UserEnvironment& environment) {
         folders.push_back(Joined(folder, ProgramFolderName));
     }
     return folders;
+}
+
+std::string BackupsFolder(const UserEnvironment& environment) {
+    const std::string stateHome = BaseFolder(environment, environment.StateHome, ".local/state");
+    if (stateHome.empty()) {
+        return "";
+    }
+    return Joined(stateHome, std::string(ProgramFolderName) + "backups/");
 }
 
 }  // namespace ardvane

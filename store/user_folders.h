@@ -11,6 +11,7 @@ struct UserEnvironment {
     std::string Home{};
     std::string ConfigHome{};  // XDG_CONFIG_HOME
     std::string ConfigDirs{};  // XDG_CONFIG_DIRS, folders separated by ':'
+    std::string StateHome{};   // XDG_STATE_HOME
 };
 
 // The running program's environment. Without HOME the home folder is the user's entry in the
@@ -21,5 +22,8 @@ UserEnvironment CurrentUserEnvironment();
 // $XDG_CONFIG_HOME/ardvane/ (~/.config by default), then each folder of $XDG_CONFIG_DIRS
 // (/etc/xdg by default) + ardvane/. Empty and relative values count as unset, as the rules say.
 std::vector<std::string> ConfigFolders(const UserEnvironment& environment);
+
+// $XDG_STATE_HOME/ardvane/backups/ (~/.local/state by default), or "" when no home is known.
+std::string BackupsFolder(const UserEnvironment& environment);
 
 }  // namespace ardvane

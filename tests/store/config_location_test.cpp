@@ -103,9 +103,10 @@ TEST_P(FindConfigFileTest, TakesTheFirstRegularFileInSearchOrder) {
     for (const Placed& placed : row.placed) {
         Place(root, placed);
     }
-    const ConfigSearch search{InFolder(row.programFolder, root),
-                              {InFolder(row.user.Home, root), InFolder(row.user.ConfigHome, root),
-                               InFolder(row.user.ConfigDirs, root)}};
+    const ConfigSearch search{
+        InFolder(row.programFolder, root),
+        {InFolder(row.user.Home, root), InFolder(row.user.ConfigHome, root),
+         InFolder(row.user.ConfigDirs, root), InFolder(row.user.StateHome, root)}};
 
     const std::optional<std::string> found = FindConfigFile(search);
 
