@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace ardvane {
@@ -10,5 +12,9 @@ enum class Links { Follow, Refuse };
 // or feed the caller endlessly. accessMode is O_RDONLY or O_RDWR. -1 when it cannot be opened
 // or is no regular file.
 int OpenRegularFile(const std::string& path, int accessMode, Links links);
+
+// The first bytes of the regular file at path, up to limit; a link is not followed. Nothing when
+// it cannot be opened or read.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit);
 
 }  // namespace ardvane
