@@ -3,16 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "store/backup_files.h"
 #include "store/configuration.h"
 #include "store/file_access.h"
 #include "store/folder_scan.h"
 #include "store/save_game_list.h"
+#include "store/user_folders.h"
 #include "window/dialogs.h"
 
 // What the main window needs from the program around it. Tests replace each part.
 struct FormServices {
     Dialogs* dialogs = nullptr;
     ardvane::FileAccess* files = &ardvane::SystemFileAccess();
+    // Where Save keeps its backup sets, and their file calls.
+    std::string backupsFolder = ardvane::BackupsFolder(ardvane::CurrentUserEnvironment());
+    ardvane::BackupFiles* backupFiles = &ardvane::SystemBackupFiles();
     std::function<ardvane::Configuration()> loadConfiguration = [] {
         return ardvane::LoadConfiguration();
     };
