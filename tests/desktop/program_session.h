@@ -11,8 +11,9 @@
 namespace ardvane::testing {
 
 // Where a test runs the real program: an X server without a window manager, and a runtime
-// folder (for the single-instance marker) and a settings folder of the test's own, so no
-// test meets another's marker or the file dialog's remembered folders.
+// folder (for the single-instance marker), a settings folder and a state folder (for the
+// backups of Save) of the test's own, so no test meets another's marker or the file dialog's
+// remembered folders, and none writes into the user's home.
 class ProgramSession {
   public:
     explicit ProgramSession(std::string program) : program_(std::move(program)) {}
@@ -27,6 +28,7 @@ class ProgramSession {
             {"QT_QPA_PLATFORM", "xcb"},
             {"XDG_CONFIG_HOME", settingsFolder_.Path()},
             {"XDG_RUNTIME_DIR", runtimeFolder_.Path()},
+            {"XDG_STATE_HOME", stateFolder_.Path()},
         };
         changes.insert(more.begin(), more.end());
         return std::make_unique<ChildProcess>(std::vector<std::string>{program_}, changes);
@@ -37,6 +39,7 @@ class ProgramSession {
     VirtualDisplay display_;
     PrivateFolder runtimeFolder_;
     PrivateFolder settingsFolder_;
+    PrivateFolder stateFolder_;
     Xdotool xdotool_{display_.Name()};
 };
 
