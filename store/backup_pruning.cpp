@@ -47,9 +47,25 @@ void PruneBackupSets(const std::string& backupsFolder, int keep, std::string_vie
     }
     std::ranges::sort(sets, std::greater<>());
     for (auto set = sets.begin() + static_cast<std::ptrdiff_t>(kept); set != sets.end(); ++set) {
-        std::error_code ignored;
-        std::filesystem::remove_all(backupsFolder + set->name, ignored);
+        RemoveBackupSet(backupsFolder + set->name + '/');
     }
+}
+
+void RemoveBackupSet(const std::string& setFolder) {
+    std::error_code error;
+    bool copiesRemoved = true;
+    for (const auto& entry : std::filesystem::directory_iterator(setFolder, error)) {
+        if (entry.path().filename() != ManifestFileName) {
+            std::error_code removeError;
+            std::filesystem::remove_all(entry.path(), removeError);
+            copiesRemoved = copiesRemoved && !removeError;
+        }
+    }
+    if (error || !copiesRemoved) {
+        return;
+    }
+    std::filesystem::remove(setFolder + std::string(ManifestFileName), error);
+    std::filesystem::remove(setFolder, error);
 }
 
 }  // namespace ardvane

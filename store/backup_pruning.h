@@ -11,4 +11,8 @@ namespace ardvane {
 // readable manifest (a set still being made, or one cut short) is left alone.
 void PruneBackupSets(const std::string& backupsFolder, int keep, std::string_view justMade = "");
 
+// Removes the set in setFolder (ending in '/') with everything in it, its manifest last and only
+// once every copy went: a removal cut short leaves a set that the next prune finds again.
+void RemoveBackupSet(const std::string& setFolder);
+
 }  // namespace ardvane

@@ -1,9 +1,9 @@
 #include "store/backup_set.h"
 
 #include <ctime>
-#include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "store/backup_pruning.h"
 
 namespace ardvane {
 namespace {
@@ -93,8 +93,7 @@ bool BackupSet::Finish() {
 }
 
 void BackupSet::Discard() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    RemoveBackupSet(folder_);
 }
 
 }  // namespace ardvane

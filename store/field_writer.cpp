@@ -125,9 +125,8 @@ using Outcomes = std::vector<std::optional<NotWrittenReason>>;
 // brings the set to disk. A savegame that could not be copied, or the whole set when it could
 // not be finished, counts as not written.
 void BackUpChangedSaveGames(std::vector<SaveGameEntry>& entries, const std::string& folder,
-                            ScenarioListPort& port, FileAccess& files, const BackupOptions& backups,
+                            ScenarioListPort& port, FileAccess& files, SaveBackup& backup,
                             Outcomes& outcomes) {
-    SaveBackup backup(backups);
     std::vector<std::size_t> copied;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const SaveGameEntry& entry = entries[index];
@@ -171,8 +170,9 @@ std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const 
                                                       const BackupOptions& backups) {
     auto& entries = list.Entries();
     Outcomes outcomes(entries.size());
+    SaveBackup backup(backups);
     if (backups.On()) {
-        BackUpChangedSaveGames(entries, folder, port, files, backups, outcomes);
+        BackUpChangedSaveGames(entries, folder, port, files, backup, outcomes);
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
         SaveGameEntry& entry = entries[index];
@@ -186,6 +186,8 @@ std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const 
             });
         entry.Changed = outcomes[index].has_value();
     }
+    // Removing old sets can take long; the savegames are written first.
+    backup.RemoveOldSets();
     list.SetValuesChanged(list.AnyEntryChanged());
     return NotWrittenOf(entries, outcomes);
 }

@@ -24,8 +24,14 @@ bool SaveBackup::Complete() {
         set_->Discard();
         return false;
     }
-    PruneBackupSets(options_.Folder, options_.Keep, set_->Name());
+    complete_ = true;
     return true;
+}
+
+void SaveBackup::RemoveOldSets() {
+    if (complete_) {
+        PruneBackupSets(options_.Folder, options_.Keep, set_->Name());
+    }
 }
 
 }  // namespace ardvane

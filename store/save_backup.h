@@ -26,14 +26,18 @@ class SaveBackup {
     // False when no whole copy was made.
     bool Add(int descriptor, const std::string& folder, const std::string& fileName);
 
-    // Finishes the set, then removes the sets beyond Keep. False when the copies added are not
-    // all safely on disk; the set is then removed.
+    // Writes the manifest and brings the set to disk. False when the copies added are not all
+    // safely on disk; the set is then removed.
     bool Complete();
+
+    // Once the set is complete: removes the sets beyond Keep.
+    void RemoveOldSets();
 
   private:
     const BackupOptions& options_;
     std::optional<BackupSet> set_;
     bool makeFailed_ = false;
+    bool complete_ = false;
 };
 
 }  // namespace ardvane

@@ -1,7 +1,11 @@
 #include "store/backup_pruning.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -72,6 +76,38 @@ TEST_F(PruneBackupSetsTest, LeavesEverythingElseAlone) {
     EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "e-old-but-cut-short",
                                                    "f-being-made", "g-link", "h-file"}));
     EXPECT_EQ(elsewhere.Read("manifest.txt"), ManifestText({{5, 0}, {}}));
+}
+
+// Root removes anything but a file marked immutable, which stands in for a copy that cannot be
+// removed; unmarked at the end so the test's folder goes.
+class ImmutableFile {
+  public:
+    explicit ImmutableFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY)) {}
+    ~ImmutableFile() {
+        SetFlags(0);
+        close(fd_);
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool Mark() { return SetFlags(FS_IMMUTABLE_FL); }
+
+  private:
+    bool SetFlags(int flags) { return fd_ >= 0 && ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0; }
+    int fd_;
+};
+
+// A set whose copies did not all go keeps its manifest, so a later prune still finds it.
+TEST_F(PruneBackupSetsTest, ASetThatCannotBeRemovedWhollyKeepsItsManifest) {
+    backups.Write("b-oldest/STUCK.SAV", "copy");
+    ImmutableFile stuck(backups.PathOf("b-oldest/STUCK.SAV"));
+    if (!stuck.Mark()) {
+        GTEST_SKIP() << "the file system cannot mark a file immutable";
+    }
+
+    PruneBackupSets(backups.Folder(), 3);
+
+    EXPECT_EQ(ReadSetMadeTime(backups.Folder() + "b-oldest/"), (TimeStamp{1000, 0}));
+    EXPECT_FALSE(std::filesystem::exists(backups.PathOf("b-oldest/GAME.SAV")));
 }
 
 // After the clock was set back, the set just made carries the oldest time of all.

@@ -288,7 +288,8 @@ TEST_F(SaveWithBackupsTest, EverySaveMakesItsOwnSet) {
     EXPECT_EQ(saved.folder.Read("A.SAV").substr(0, 7), "Second\x1a");
 }
 
-// Once the new set is complete, only the newest Keep sets stay, the new one among them.
+// Once the savegames are written (removing sets can take long), only the newest Keep sets
+// stay, the new one among them.
 TEST_F(SaveWithBackupsTest, KeepsTheNewestSets) {
     keep = 2;
     for (const char* name : {"old-1", "old-2", "old-3"}) {
@@ -296,8 +297,15 @@ TEST_F(SaveWithBackupsTest, KeepsTheNewestSets) {
         std::ofstream(backups + name + "/manifest.txt")
             << ManifestText({{1'000'000'000 + name[4], 0}, {}});
     }
+    std::size_t setsAtFirstWrite = 0;
+    files.writeFault = [&](const std::string&, std::int64_t) {
+        setsAtFirstWrite = setsAtFirstWrite > 0 ? setsAtFirstWrite : Sets().size();
+        return WriteFault::None;
+    };
 
     EXPECT_THAT(Save(), IsEmpty());
+
+    EXPECT_EQ(setsAtFirstWrite, 4u);
 
     const std::vector<std::string> sets = Sets();
     ASSERT_THAT(sets, SizeIs(2));
