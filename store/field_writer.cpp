@@ -121,10 +121,18 @@ std::optional<NotWrittenReason> WriteFields(FileAccess& files, int fd, SaveGameE
 // Why each entry was not written, by index; nothing for the others.
 using Outcomes = std::vector<std::optional<NotWrittenReason>>;
 
+std::optional<NotWrittenReason> CopyIntoSet(SaveBackup& backup, int fd, const std::string& folder,
+                                            const std::string& fileName) {
+    if (!backup.Add(fd, folder, fileName)) {
+        return NotWrittenReason::BackupFailed;
+    }
+    return std::nullopt;
+}
+
 // Copies every changed savegame that is still the file that was read into one backup set and
 // brings the set to disk. A savegame that could not be copied, or the whole set when it could
 // not be finished, counts as not written.
-void BackUpChangedSaveGames(std::vector<SaveGameEntry>& entries, const std::string& folder,
+void BackUpChangedSaveGames(const std::vector<SaveGameEntry>& entries, const std::string& folder,
                             ScenarioListPort& port, FileAccess& files, SaveBackup& backup,
                             Outcomes& outcomes) {
     std::vector<std::size_t> copied;
@@ -133,13 +141,9 @@ void BackUpChangedSaveGames(std::vector<SaveGameEntry>& entries, const std::stri
         if (!entry.Changed) {
             continue;
         }
-        outcomes[index] = UseUnchangedSaveGame(files, port, folder + entry.FileName, entry,
-                                               [&](int fd) -> std::optional<NotWrittenReason> {
-                                                   if (!backup.Add(fd, folder, entry.FileName)) {
-                                                       return NotWrittenReason::BackupFailed;
-                                                   }
-                                                   return std::nullopt;
-                                               });
+        outcomes[index] = UseUnchangedSaveGame(
+            files, port, folder + entry.FileName, entry,
+            [&](int fd) { return CopyIntoSet(backup, fd, folder, entry.FileName); });
         if (!outcomes[index]) {
             copied.push_back(index);
         }
