@@ -97,9 +97,10 @@ TEST_F(BackupSetTest, SetsOfTheSameSecondGetDistinctNames) {
 
 TEST_F(BackupSetTest, NoSetWhenAFolderCannotBeMade) {
     for (const std::string& failing : {backups, backups + "2024-03-01_12-34-56/"}) {
-        files.failMakeFolder = [&](const std::string& path) { return path == failing; };
+        files.failMakeFolder = [failing](const std::string& path) { return path == failing; };
         EXPECT_EQ(BackupSet::Make(backups, files, SampleTime()), std::nullopt) << failing;
     }
+    files.failMakeFolder = [](const std::string&) { return false; };
     state.Write("file", "");
     EXPECT_EQ(BackupSet::Make(state.Folder() + "file/backups/", files, SampleTime()), std::nullopt);
 }
