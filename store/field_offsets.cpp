@@ -1,11 +1,8 @@
 #include "store/field_offsets.h"
 
 #include <array>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
-#include "store/file_name_lookup.h"
 #include "store/guard_errors.h"
 #include "store/ini_lookup.h"
 #include "store/number_text.h"
@@ -14,7 +11,6 @@ namespace ardvane {
 namespace {
 
 constexpr std::size_t MaxEndTextLength = 8;
-constexpr std::string_view ConfigFileName = "Quenmark.cfg";
 
 struct ConfigValue {
     std::string_view section;
@@ -40,21 +36,6 @@ std::int32_t CheckedDifference(std::int32_t end, std::int32_t start) {
     return static_cast<std::int32_t>(difference);
 }
 
-// The folder of the running program file with links resolved, ending in '/'; "" when the
-// system does not tell it.
-std::string ProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return "";
-    }
-    std::string folder = program.parent_path().string();
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
 }  // namespace
 
 FieldRange ParseFieldRange(std::string_view rangeText) {
@@ -71,14 +52,6 @@ FieldRange ParseFieldRange(std::string_view rangeText) {
     return range;
 }
 
-std::string ConfigFilePath() {
-    const std::string folder = ProgramFolder();
-    if (folder.empty()) {
-        return std::string(ConfigFileName);
-    }
-    return FileInFolderIgnoringCase(folder, ConfigFileName);
-}
-
 FieldOffsets LoadFieldOffsets(const std::string& configPath) {
     const FieldOffsets defaults;
     FieldOffsets loaded;
@@ -87,10 +60,6 @@ FieldOffsets LoadFieldOffsets(const std::string& configPath) {
             ReadIniValue(configPath, value.section, value.key, defaults.*value.member);
     }
     return loaded;
-}
-
-FieldOffsets LoadFieldOffsets() {
-    return LoadFieldOffsets(ConfigFilePath());
 }
 
 }  // namespace ardvane

@@ -25,13 +25,8 @@ struct FieldRange {
 // that is no number gives 0. Throws IntegerOverflowError when End - Start leaves 32 bits.
 FieldRange ParseFieldRange(std::string_view rangeText);
 
-// "Quenmark.cfg" (name matched without regard to letter case) in the real folder of the
-// running program file.
-std::string ConfigFilePath();
-
 // Reads the five texts from the given configuration file; whatever is missing takes its
 // default. Never fails.
 FieldOffsets LoadFieldOffsets(const std::string& configPath);
-FieldOffsets LoadFieldOffsets();
 
 }  // namespace ardvane

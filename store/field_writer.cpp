@@ -81,12 +81,17 @@ bool WriteValues(FileAccess& files, int fd, const FieldOffsets& offsets,
     return complete;
 }
 
-// Writes the savegame unless another program changed it since it was read. The last-write
-// time is set back whatever the writes did; a stamp that cannot be set loses no data and goes
-// unreported. Afterwards the entry knows the file as this write left it.
-std::optional<NotWrittenReason> WriteSaveGame(FileAccess& files, const std::string& path,
-                                              SaveGameEntry& entry, const std::string& name,
-                                              const FieldOffsets& offsets) {
+// Runs use on the open savegame while it is still the file that was read: only a regular file
+// is used (a savegame deleted since the scan, or replaced by a folder or a link, is not), and
+// only one that nobody changed since. Why not, otherwise.
+template <typename Use>
+std::optional<NotWrittenReason> UseUnchangedSaveGame(FileAccess& files, ScenarioListPort& port,
+                                                     const std::string& path,
+                                                     const SaveGameEntry& entry, Use use) {
+    if (!files.IsRegularFile(path)) {
+        return NotWrittenReason::NotARegularFile;
+    }
+    port.PumpEvents();
     FileHandle file(files, files.OpenForReadingAndWriting(path));
     if (!file.IsOpen()) {
         return NotWrittenReason::CannotOpen;
@@ -94,59 +99,109 @@ std::optional<NotWrittenReason> WriteSaveGame(FileAccess& files, const std::stri
     if (files.Identify(file.Descriptor()) != entry.Identity) {
         return NotWrittenReason::ChangedOnDisk;
     }
+    return use(file.Descriptor());
+}
+
+// Writes the fields. The last-write time is set back whatever the writes did; a stamp that
+// cannot be set loses no data and goes unreported. Afterwards the entry knows the file as this
+// write left it.
+std::optional<NotWrittenReason> WriteFields(FileAccess& files, int fd, SaveGameEntry& entry,
+                                            const std::string& name, const FieldOffsets& offsets) {
     const NameBlock block = BuildNameBlock(offsets, name);
-    const bool nameWritten = WriteName(files, file.Descriptor(), block);
-    const bool valuesWritten = WriteValues(files, file.Descriptor(), offsets, entry);
-    files.SetModificationTime(file.Descriptor(), entry.FileTime);
-    entry.Identity = files.Identify(file.Descriptor()).value_or(FileIdentity{});
+    const bool nameWritten = WriteName(files, fd, block);
+    const bool valuesWritten = WriteValues(files, fd, offsets, entry);
+    files.SetModificationTime(fd, entry.FileTime);
+    entry.Identity = files.Identify(fd).value_or(FileIdentity{});
     if (!nameWritten || !valuesWritten) {
         return NotWrittenReason::WriteFailed;
     }
     return std::nullopt;
 }
 
-// Only a regular file is written: a savegame deleted since the scan, or replaced by a folder
-// or a link, is not.
-std::optional<NotWrittenReason> SaveEntry(SaveGameEntry& entry, int itemIndex,
-                                          const std::string& folder, const FieldOffsets& offsets,
-                                          ScenarioListPort& port, FileAccess& files) {
-    const std::string path = folder + entry.FileName;
-    if (!files.IsRegularFile(path)) {
-        return NotWrittenReason::NotARegularFile;
+// Why each entry was not written, by index; nothing for the others.
+using Outcomes = std::vector<std::optional<NotWrittenReason>>;
+
+std::optional<NotWrittenReason> CopyIntoSet(SaveBackup& backup, int fd, const std::string& folder,
+                                            const std::string& fileName) {
+    if (!backup.Add(fd, folder, fileName)) {
+        return NotWrittenReason::BackupFailed;
     }
-    port.PumpEvents();
-    return WriteSaveGame(files, path, entry, port.ItemBytes(itemIndex), offsets);
+    return std::nullopt;
+}
+
+// Copies every changed savegame that is still the file that was read into one backup set and
+// brings the set to disk. A savegame that could not be copied, or the whole set when it could
+// not be finished, counts as not written.
+void BackUpChangedSaveGames(const std::vector<SaveGameEntry>& entries, const std::string& folder,
+                            ScenarioListPort& port, FileAccess& files, SaveBackup& backup,
+                            Outcomes& outcomes) {
+    std::vector<std::size_t> copied;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const SaveGameEntry& entry = entries[index];
+        if (!entry.Changed) {
+            continue;
+        }
+        outcomes[index] = UseUnchangedSaveGame(
+            files, port, folder + entry.FileName, entry,
+            [&](int fd) { return CopyIntoSet(backup, fd, folder, entry.FileName); });
+        if (!outcomes[index]) {
+            copied.push_back(index);
+        }
+    }
+    if (!backup.Complete()) {
+        for (const std::size_t index : copied) {
+            outcomes[index] = NotWrittenReason::BackupFailed;
+        }
+    }
+}
+
+std::vector<NotWrittenSaveGame> NotWrittenOf(const std::vector<SaveGameEntry>& entries,
+                                             const Outcomes& outcomes) {
+    std::vector<NotWrittenSaveGame> notWritten;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (outcomes[index]) {
+            notWritten.push_back({entries[index].FileName, *outcomes[index]});
+        }
+    }
+    return notWritten;
 }
 
 }  // namespace
 
 std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
                                                       const FieldOffsets& offsets,
-                                                      ScenarioListPort& port, FileAccess& files) {
-    std::vector<NotWrittenSaveGame> notWritten;
+                                                      ScenarioListPort& port, FileAccess& files,
+                                                      const BackupOptions& backups) {
     auto& entries = list.Entries();
+    Outcomes outcomes(entries.size());
+    SaveBackup backup(backups);
+    if (backups.On()) {
+        BackUpChangedSaveGames(entries, folder, port, files, backup, outcomes);
+    }
     for (std::size_t index = 0; index < entries.size(); ++index) {
         SaveGameEntry& entry = entries[index];
-        if (!entry.Changed) {
+        if (!entry.Changed || outcomes[index]) {
             continue;
         }
-        if (const auto reason =
-                SaveEntry(entry, static_cast<int>(index), folder, offsets, port, files)) {
-            notWritten.push_back({entry.FileName, *reason});
-        } else {
-            entry.Changed = false;
-        }
+        outcomes[index] =
+            UseUnchangedSaveGame(files, port, folder + entry.FileName, entry, [&](int fd) {
+                return WriteFields(files, fd, entry, port.ItemBytes(static_cast<int>(index)),
+                                   offsets);
+            });
+        entry.Changed = outcomes[index].has_value();
     }
+    // Removing old sets can take long; the savegames are written first.
+    backup.RemoveOldSets();
     list.SetValuesChanged(list.AnyEntryChanged());
-    return notWritten;
+    return NotWrittenOf(entries, outcomes);
 }
 
 SaveResult SaveChanges(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,
-                       ScenarioListPort& port, FileAccess& files) {
+                       ScenarioListPort& port, FileAccess& files, const BackupOptions& backups) {
     if (list.SaveGameCount() == 0) {
         return {};
     }
-    return {true, WriteChangedSaveGames(list, folder, offsets, port, files)};
+    return {true, WriteChangedSaveGames(list, folder, offsets, port, files, backups)};
 }
 
 }  // namespace ardvane

@@ -5,6 +5,7 @@
 
 #include "store/field_offsets.h"
 #include "store/file_access.h"
+#include "store/save_backup.h"
 #include "store/save_game_list.h"
 #include "store/scenario_list_port.h"
 
@@ -16,6 +17,7 @@ enum class NotWrittenReason {
     CannotOpen,
     ChangedOnDisk,  // another program wrote or replaced it after it was read
     WriteFailed,    // a seek or a write failed or was short
+    BackupFailed,   // no backup of it could be made, so it was not written over
 };
 
 struct NotWrittenSaveGame {
@@ -26,12 +28,15 @@ struct NotWrittenSaveGame {
 };
 
 // Writes every changed entry in place and sets its last-write time back. Returns the changed
-// savegames that could not be written in full; those keep Changed, and ValuesChanged
-// afterwards says whether any entry is still changed.
+// savegames that could not be written in full, in list order; those keep Changed, and
+// ValuesChanged afterwards says whether any entry is still changed. With backups on, every
+// savegame about to be written is first copied into a new backup set, and the set is on disk
+// before the first byte is written in place; a savegame that could not be copied is not written.
 std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
                                                       const FieldOffsets& offsets,
                                                       ScenarioListPort& port,
-                                                      FileAccess& files = SystemFileAccess());
+                                                      FileAccess& files = SystemFileAccess(),
+                                                      const BackupOptions& backups = {});
 
 struct SaveResult {
     bool WriterRan = false;  // false when the list was empty: nothing was done
@@ -40,6 +45,7 @@ struct SaveResult {
 
 // The writer when the list holds entries.
 SaveResult SaveChanges(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,
-                       ScenarioListPort& port, FileAccess& files = SystemFileAccess());
+                       ScenarioListPort& port, FileAccess& files = SystemFileAccess(),
+                       const BackupOptions& backups = {});
 
 }  // namespace ardvane

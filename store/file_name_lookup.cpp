@@ -13,13 +13,14 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-std::vector<std::string> FileNamesMatching(const std::string& folder, std::string_view name) {
+std::vector<std::string> RegularFileNamesMatching(const std::string& folder,
+                                                  std::string_view name) {
     std::vector<std::string> matches;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string entryName = entry.path().filename().string();
         std::error_code typeError;
-        if (EqualIgnoringCase(entryName, name) && !entry.is_directory(typeError)) {
+        if (EqualIgnoringCase(entryName, name) && entry.is_regular_file(typeError)) {
             matches.push_back(entryName);
         }
     }
@@ -28,9 +29,13 @@ std::vector<std::string> FileNamesMatching(const std::string& folder, std::strin
 
 }  // namespace
 
-std::string FileInFolderIgnoringCase(const std::string& folder, std::string_view name) {
-    const std::vector<std::string> matches = FileNamesMatching(folder, name);
-    if (matches.empty() || std::ranges::find(matches, name) != matches.end()) {
+std::optional<std::string> RegularFileInFolderIgnoringCase(const std::string& folder,
+                                                           std::string_view name) {
+    const std::vector<std::string> matches = RegularFileNamesMatching(folder, name);
+    if (matches.empty()) {
+        return std::nullopt;
+    }
+    if (std::ranges::find(matches, name) != matches.end()) {
         return folder + std::string(name);
     }
     return folder + std::ranges::min(matches);

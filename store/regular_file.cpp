@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace ardvane {
@@ -30,6 +32,31 @@ int OpenRegularFileAt(int folderDescriptor, const std::string& path, int accessM
         return -1;
     }
     return descriptor;
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit) {
+    const int descriptor = OpenRegularFile(path, O_RDONLY, Links::Refuse);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    ssize_t count = 0;
+    while (bytes.size() < limit) {
+        count = ::read(descriptor, block.data(), std::min(block.size(), limit - bytes.size()));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    if (count < 0) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 }  // namespace ardvane

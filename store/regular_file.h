@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace ardvane {
@@ -13,5 +15,9 @@ int OpenRegularFile(const std::string& path, int accessMode, Links links);
 
 // The same for a path taken from the folder open as folderDescriptor.
 int OpenRegularFileAt(int folderDescriptor, const std::string& path, int accessMode, Links links);
+
+// The first bytes of the regular file at path, up to limit; a link is not followed. Nothing when
+// it cannot be opened or read.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit);
 
 }  // namespace ardvane

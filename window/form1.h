@@ -113,6 +113,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     FormServices services_;
     ardvane::SaveGameList list_;
     ardvane::FieldOffsets offsets_;
+    int backupsKept_ = 0;
     std::string saveGameFolder_;
     QString lastChosenPath_;
     std::array<ValueRow*, 3> rows_{};  // owned by Panel1

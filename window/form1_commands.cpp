@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ const QString kPrompt = u"You have changed some values!\rDo you want to save the
 const QString kNothingToSave = u"Nothing to save at now!"_s;
 const QString kSaved = u"SaveGames successful changed!"_s;
 const QString kNotSaved = u"These SaveGames could not be saved:"_s;
+const QString kBackupFailed =
+    u"No backup could be made of these SaveGames, so they were not saved; make room on the disk "
+    u"and save again:"_s;
 const QString kChangedOnDisk =
     u"These SaveGames were changed by another program after they were read; open the folder "
     u"again to edit them:"_s;
@@ -46,20 +50,33 @@ QString NameLines(const std::vector<std::string>& fileNames) {
     return lines.join(u'\r');
 }
 
-// Savegames that another program changed need the user to open the folder again; the others
-// can simply be saved again once their cause is gone. Each kind gets its own paragraph.
-QString NotWrittenText(const std::vector<ardvane::NotWrittenSaveGame>& notWritten) {
-    std::vector<std::string> changedOnDisk;
-    std::vector<std::string> failed;
-    for (const auto& saveGame : notWritten) {
-        const bool changed = saveGame.Reason == ardvane::NotWrittenReason::ChangedOnDisk;
-        (changed ? changedOnDisk : failed).push_back(saveGame.FileName);
+// The paragraphs of the error box, in the order they appear.
+enum Paragraph { kNotSavedParagraph, kBackupFailedParagraph, kChangedOnDiskParagraph };
+
+// Savegames that another program changed need the user to open the folder again, and those
+// without a backup need room on the disk; the others can simply be saved again once their cause
+// is gone. Each kind gets its own paragraph.
+Paragraph ParagraphOf(ardvane::NotWrittenReason reason) {
+    switch (reason) {
+        case ardvane::NotWrittenReason::ChangedOnDisk:
+            return kChangedOnDiskParagraph;
+        case ardvane::NotWrittenReason::BackupFailed:
+            return kBackupFailedParagraph;
+        default:
+            return kNotSavedParagraph;
     }
+}
+
+QString NotWrittenText(const std::vector<ardvane::NotWrittenSaveGame>& notWritten) {
+    const std::array<QString, 3> headings{kNotSaved, kBackupFailed, kChangedOnDisk};
+    std::array<std::vector<std::string>, 3> fileNames;
+    for (const auto& saveGame : notWritten)
+        fileNames[ParagraphOf(saveGame.Reason)].push_back(saveGame.FileName);
     QStringList paragraphs;
-    if (!failed.empty())
-        paragraphs << kNotSaved + u"\r\r"_s + NameLines(failed);
-    if (!changedOnDisk.empty())
-        paragraphs << kChangedOnDisk + u"\r\r"_s + NameLines(changedOnDisk);
+    for (std::size_t k = 0; k < headings.size(); ++k) {
+        if (!fileNames[k].empty())
+            paragraphs << headings[k] + u"\r\r"_s + NameLines(fileNames[k]);
+    }
     return paragraphs.join(u"\r\r"_s);
 }
 
@@ -150,8 +167,9 @@ bool TForm1::SaveChanges() {
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
-        result = ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_,
-                                      *services_.files);
+        result =
+            ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.files,
+                                 {services_.backupsFolder, backupsKept_, services_.backupFiles});
     }
     if (!result.WriterRan)
         return true;

@@ -35,7 +35,9 @@ bool TForm1::event(QEvent* event) {
 void TForm1::Form1_activate() {
     list_.Entries().clear();
     list_.SetValuesChanged(false);
-    offsets_ = services_.loadFieldOffsets();
+    const ardvane::Configuration configuration = services_.loadConfiguration();
+    offsets_ = configuration.Offsets;
+    backupsKept_ = configuration.BackupsKept;
     BitBtn3->setFocus();
     setWindowTitle(windowTitle() + kVersion);
 }

@@ -3,18 +3,23 @@
 #include <functional>
 #include <string>
 
-#include "store/field_offsets.h"
+#include "store/backup_files.h"
+#include "store/configuration.h"
 #include "store/file_access.h"
 #include "store/folder_scan.h"
 #include "store/save_game_list.h"
+#include "store/user_folders.h"
 #include "window/dialogs.h"
 
 // What the main window needs from the program around it. Tests replace each part.
 struct FormServices {
     Dialogs* dialogs = nullptr;
     ardvane::FileAccess* files = &ardvane::SystemFileAccess();
-    std::function<ardvane::FieldOffsets()> loadFieldOffsets = [] {
-        return ardvane::LoadFieldOffsets();
+    // Where Save keeps its backup sets, and their file calls.
+    std::string backupsFolder = ardvane::BackupsFolder(ardvane::CurrentUserEnvironment());
+    ardvane::BackupFiles* backupFiles = &ardvane::SystemBackupFiles();
+    std::function<ardvane::Configuration()> loadConfiguration = [] {
+        return ardvane::LoadConfiguration();
     };
     // Tests make the scan run out of memory through it.
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string& folder)>

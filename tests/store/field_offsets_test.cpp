@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
 
-#include "store/file_name_lookup.h"
 #include "store/guard_errors.h"
 #include "store/number_text.h"
 #include "tests/store/store_fixtures.h"
@@ -238,38 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "\n[Oil]" + Repeated(' ', 1'000'000) + "\nOffset=1-2",
                   {.GoldOffset = Repeated('9', 1023), .OilOffset = "1-2"}}),
     [](const ::testing::TestParamInfo<ConfigRow>& info) { return info.param.name; });
-
-TEST(FileInFolderIgnoringCaseTest, FindsTheNameInAnyLetterCase) {
-    TempFolder folder;
-    EXPECT_EQ(FileInFolderIgnoringCase(folder.Folder(), "Quenmark.cfg"),
-              folder.PathOf("Quenmark.cfg"));
-
-    std::filesystem::create_directory(folder.PathOf("quenmark.cfg"));
-    EXPECT_EQ(FileInFolderIgnoringCase(folder.Folder(), "Quenmark.cfg"),
-              folder.PathOf("Quenmark.cfg"));
-
-    folder.Write("quenmark.CFG", "");
-    folder.Write("QUENMARK.CFG", "");
-    EXPECT_EQ(FileInFolderIgnoringCase(folder.Folder(), "Quenmark.cfg"),
-              folder.PathOf("QUENMARK.CFG"));
-
-    folder.Write("Quenmark.cfg", "");
-    EXPECT_EQ(FileInFolderIgnoringCase(folder.Folder(), "Quenmark.cfg"),
-              folder.PathOf("Quenmark.cfg"));
-}
-
-TEST(FileInFolderIgnoringCaseTest, AMissingFolderGivesTheNameInIt) {
-    EXPECT_EQ(FileInFolderIgnoringCase("/nonexistent-ardvane-folder/", "Quenmark.cfg"),
-              "/nonexistent-ardvane-folder/Quenmark.cfg");
-}
-
-TEST(ConfigFilePathTest, LiesInTheRealFolderOfTheProgram) {
-    const std::filesystem::path path = ConfigFilePath();
-    std::string name = path.filename().string();
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    EXPECT_EQ(name, "quenmark.cfg");
-    EXPECT_EQ(path.parent_path(), std::filesystem::canonical("/proc/self/exe").parent_path());
-}
 
 }  // namespace
 }  // namespace ardvane

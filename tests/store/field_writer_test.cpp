@@ -13,6 +13,7 @@
 #include "store/dos_time.h"
 #include "store/field_reader.h"
 #include "store/guard_errors.h"
+#include "tests/store/changed_folder.h"
 #include "tests/store/failing_file_access.h"
 #include "tests/store/savegame_bytes.h"
 #include "tests/store/store_fixtures.h"
@@ -20,13 +21,16 @@
 namespace ardvane {
 namespace {
 
+using testing::ChangedFolder;
 using ::testing::ElementsAre;
 using testing::FailingFileAccess;
 using ::testing::IsEmpty;
 using testing::ListOf;
 using testing::LittleEndian;
 using testing::LocalTime;
+using testing::NotWritten;
 using testing::Patched;
+using testing::PatternedSaveGame;
 using testing::TempFolder;
 using testing::VectorScenarioList;
 using WriteFault = FailingFileAccess::WriteFault;
@@ -40,58 +44,8 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.id;
 }
 
-// No byte of it is zero or repeats soon, so a byte written where none should be shows.
-std::string PatternedSaveGame(std::size_t size = 600) {
-    std::string bytes(size, '\0');
-    for (std::size_t index = 0; index < size; ++index) {
-        bytes[index] = static_cast<char>(index % 251 + 1);
-    }
-    return bytes;
-}
-
 std::string Zeros(std::size_t count) {
     return std::string(count, '\0');
-}
-
-// A changed entry per file name, its item named by the matching name.
-struct ChangedFolder {
-    ChangedFolder(const std::vector<std::string>& fileNames, const std::vector<std::string>& names)
-        : list(ListOf(fileNames)) {
-        for (SaveGameEntry& entry : list.Entries()) {
-            entry.Changed = true;
-        }
-        list.SetValuesChanged(true);
-        port.items = names;
-    }
-
-    // Each entry learns its file as the scan does. Unless a test does it itself, the first save
-    // finds the folder as a scan right before it would have.
-    void Scan() {
-        for (SaveGameEntry& entry : list.Entries()) {
-            entry.Identity = folder.IdentityOf(entry.FileName);
-        }
-        scanned_ = true;
-    }
-    std::vector<NotWrittenSaveGame> Save(const FieldOffsets& offsets, FileAccess& files) {
-        if (!scanned_) {
-            Scan();
-        }
-        return WriteChangedSaveGames(list, folder.Folder(), offsets, port, files);
-    }
-    std::vector<NotWrittenSaveGame> Save(const FieldOffsets& offsets = {}) {
-        return Save(offsets, SystemFileAccess());
-    }
-
-    TempFolder folder;
-    SaveGameList list;
-    VectorScenarioList port;
-
-  private:
-    bool scanned_ = false;
-};
-
-NotWrittenSaveGame NotWritten(const std::string& fileName, NotWrittenReason reason) {
-    return {fileName, reason};
 }
 
 struct WriteCase {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A main window over savegames of our own in a temporary folder, with scripted message boxes
-// and file calls that can be made to fail.
+// A main window over savegames of our own in a temporary folder, with scripted message boxes,
+// file calls that can be made to fail, and backups in a temporary state folder.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,9 +21,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripted_dialogs.h"
+#include "store/backup_files.h"
+#include "store/configuration.h"
 #include "store/file_access.h"
 #include "window/form1.h"
 #include "window/guard_report_application.h"
@@ -145,16 +148,40 @@ class TestFileAccess : public ardvane::FileAccess {
     std::map<int, std::string> names_;
 };
 
+// The system's backup calls, with copies that fail for chosen file names.
+class TestBackupFiles : public ardvane::BackupFiles {
+  public:
+    std::set<std::string> failCopy;
+
+    FolderMade MakeFolder(const std::string& path) override { return system_.MakeFolder(path); }
+    std::optional<ardvane::TimeStamp> CopyFile(int sourceDescriptor,
+                                               const std::string& path) override {
+        if (failCopy.count(path.substr(path.rfind('/') + 1)))
+            return std::nullopt;
+        return system_.CopyFile(sourceDescriptor, path);
+    }
+    bool WriteFile(const std::string& path, std::string_view bytes) override {
+        return system_.WriteFile(path, bytes);
+    }
+    bool Flush(const std::string& folder) override { return system_.Flush(folder); }
+
+  private:
+    ardvane::BackupFiles& system_ = ardvane::SystemBackupFiles();
+};
+
 // One main window, shown and activated, over its own savegame folder.
 class Harness {
   public:
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     TestFileAccess files;
+    QTemporaryDir stateFolder;  // never the user's own
+    TestBackupFiles backupFiles;
     std::vector<int> endCodes;
     int markerRemovals = 0;
-    int offsetLoads = 0;
+    int configurationLoads = 0;
     ardvane::FieldOffsets offsets;  // what the configuration holds
+    int backupsKept = ardvane::DefaultBackupsKept;
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
     std::unique_ptr<TForm1> form;
 
@@ -170,9 +197,11 @@ class Harness {
         FormServices services;
         services.dialogs = &dialogs;
         services.files = &files;
-        services.loadFieldOffsets = [this] {
-            ++offsetLoads;
-            return offsets;
+        services.backupsFolder = BackupsFolder();
+        services.backupFiles = &backupFiles;
+        services.loadConfiguration = [this] {
+            ++configurationLoads;
+            return ardvane::Configuration{offsets, backupsKept};
         };
         if (scanFolder)
             services.scanFolder = scanFolder;
@@ -192,6 +221,9 @@ class Harness {
         WriteBytes(PathOf(game.fileName), SaveGameBytes(game), kFirstStamp + 10 * added_++);
     }
     std::string BytesOf(const std::string& fileName) const { return ReadBytes(PathOf(fileName)); }
+    std::string BackupsFolder() const {
+        return QFile::encodeName(stateFolder.path()).toStdString() + "/ardvane/backups/";
+    }
 
     template <typename Control>
     Control* Find(const char* name) const {

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "form1_fixture.h"
+#include "store/backup_manifest.h"
 #include "store/guard_errors.h"
 #include "window/combo_scenario_list.h"
 #include "window/toolkit/edit_box.h"
@@ -20,6 +23,9 @@ namespace {
 
 const QString kPrompt = u"You have changed some values!\rDo you want to save them?"_s;
 const QString kSaved = u"SaveGames successful changed!"_s;
+const QString kBackupFailed =
+    u"No backup could be made of these SaveGames, so they were not saved; make room on the disk "
+    u"and save again:"_s;
 
 enum class Command { Open, Exit, Close };
 
@@ -60,6 +66,20 @@ bool Ended(const Harness& h, Command command) {
 
 std::uint16_t GoldInFile(const Harness& h, const std::string& fileName) {
     return fixture::ValueAt(h.BytesOf(fileName), fixture::kGoldAt);
+}
+
+// The backup sets Save made, each ending in '/', in the order of their names (which is the
+// order in which they were made).
+std::vector<std::string> BackupSets(const Harness& h) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(h.BackupsFolder(), error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> sets;
+    for (const std::string& name : names)
+        sets.push_back(h.BackupsFolder() + name + '/');
+    return sets;
 }
 
 }  // namespace
@@ -238,6 +258,62 @@ class Form1Commands : public QObject {
             u"These SaveGames could not be saved:\r\r"
             u"G11.SAV\rG10.SAV\rG9.SAV\rG8.SAV\rG7.SAV\rG6.SAV\rG5.SAV\rG4.SAV\rG3.SAV\rG2.SAV\r"
             u"and 2 more"_s);
+    }
+
+    // Save first copies the savegames it writes over into a set of its own. A savegame that
+    // cannot be copied keeps its bytes and its change and is named in the error box under its
+    // own reason; the other one is written, and the next Save writes it with a set of its own.
+    void saveBacksUpWhatItWritesOver() {
+        Harness h;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        h.Add({"TWO.SAV", "Two", 2000, 7, 8});
+        QVERIFY(h.Start());
+        h.Open();
+        for (int item = 0; item < 2; ++item) {
+            h.Pick(item);
+            QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        }
+        const std::string oneBefore = h.BytesOf("ONE.SAV");
+        const std::string twoBefore = h.BytesOf("TWO.SAV");
+        h.backupFiles.failCopy.insert("ONE.SAV");
+        h.dialogs.shown.clear();
+
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
+        QCOMPARE(h.dialogs.shown[0].text, kBackupFailed + u"\r\rONE.SAV"_s);
+        QCOMPARE(h.BytesOf("ONE.SAV"), oneBefore);
+        QVERIFY(h.Entry(2).Changed);
+        QVERIFY(h.ValuesChanged());
+        QCOMPARE(GoldInFile(h, "TWO.SAV"), 2570);
+        std::vector<std::string> sets = BackupSets(h);
+        QCOMPARE(sets.size(), 1u);
+        const auto first = ardvane::ReadManifest(sets[0]);
+        QVERIFY(first);
+        QCOMPARE(first->Files.size(), 1u);
+        QCOMPARE(first->Files[0].Folder, h.PathOf(""));
+        QCOMPARE(first->Files[0].FileName, std::string("TWO.SAV"));
+        QCOMPARE(fixture::ReadBytes(sets[0] + "TWO.SAV"), twoBefore);
+
+        h.backupFiles.failCopy.clear();
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.shown.back().text, kSaved);
+        QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
+        sets = BackupSets(h);
+        QCOMPARE(sets.size(), 2u);
+        QCOMPARE(fixture::ReadBytes(sets[1] + "ONE.SAV"), oneBefore);
+    }
+
+    // Keep=0 in the configuration turns backups off.
+    void keepZeroSavesWithoutBackups() {
+        Harness h;
+        h.backupsKept = 0;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        QVERIFY(h.Start());
+        OpenAndChangeGold(h);
+        h.Click("BitBtn1");
+        QCOMPARE(h.dialogs.shown.back().text, kSaved);
+        QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
+        QVERIFY(!std::filesystem::exists(h.BackupsFolder()));
     }
 
     // The game wrote one savegame while the folder was open: Save keeps the game's bytes and
@@ -440,7 +516,8 @@ class Form1Commands : public QObject {
         } else {
             h.Open();
         }
-        QCOMPARE(opened, 3);
+        // Save opens each savegame twice: for its backup, then for the write.
+        QCOMPARE(opened, whileWriting ? 6 : 3);
         QVERIFY(delivered);
         QCOMPARE(h.dialogs.kinds(), QStringList{whileWriting ? u"information"_s : u"file"_s});
         QVERIFY(!closed);

@@ -264,7 +264,7 @@ class Form1States : public QObject {
         Harness h;
         QVERIFY(h.Start());
         QCOMPARE(h.form->windowTitle(), kCaption);
-        QCOMPARE(h.offsetLoads, 1);
+        QCOMPARE(h.configurationLoads, 1);
         QTRY_VERIFY(h.Button("BitBtn3")->hasFocus());
 
         h.Click("Button1");
@@ -278,7 +278,7 @@ class Form1States : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(h.form.get()));
 
         QCOMPARE(h.form->windowTitle(), kCaption);
-        QCOMPARE(h.offsetLoads, 1);
+        QCOMPARE(h.configurationLoads, 1);
     }
 
     void enterPressesTheDefaultButton_data() {

@@ -1,0 +1,143 @@
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/raw_backup_loop.h"
+#include "bench/raw_loops.h"
+#include "bench/side_by_side.h"
+#include "bench/varied_savegame_folder.h"
+#include "store/backup_manifest.h"
+#include "store/backup_pruning.h"
+#include "store/configuration.h"
+#include "store/field_reader.h"
+#include "store/field_writer.h"
+#include "store/folder_scan.h"
+#include "tests/store/store_fixtures.h"
+
+namespace ardvane::bench {
+namespace {
+
+const VariedSaveGameFolder& VariedFolder() {
+    static const VariedSaveGameFolder folder(MaxSaveGames);
+    return folder;
+}
+
+// Brings everything written on the folder's file system to disk, so that each side starts on
+// a file system with nothing left to write and no side pays for the other's writes.
+void SyncFileSystemOf(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    syncfs(fd);
+    close(fd);
+}
+
+// A temporary folder beside the savegames (the same file system), removed with its contents.
+class BackupsFolder {
+  public:
+    BackupsFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ardvane-bench-backups-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        folder_ = pattern + "/";
+    }
+    ~BackupsFolder() { std::filesystem::remove_all(folder_); }
+
+    const std::string& Folder() const { return folder_; }
+
+  private:
+    std::string folder_;
+};
+
+// How many savegames the sets in backupsFolder hold.
+std::size_t BackedUpFiles(const std::string& backupsFolder) {
+    std::size_t files = 0;
+    for (const auto& set : std::filesystem::directory_iterator(backupsFolder)) {
+        const auto manifest = ReadManifest(set.path().string() + "/");
+        files += manifest ? manifest->Files.size() : 0;
+    }
+    return files;
+}
+
+void SetMilliseconds(benchmark::State& state, const char* name, double seconds) {
+    state.counters[name] = seconds * 1e3;
+}
+
+// A Save of every savegame with backups on (the default Keep, no older set to remove) beside
+// the raw loop; removing one set of that size, as a Save does once Keep sets exist, is measured
+// on its own. Each side's set is removed and everything synced between the sides, untimed.
+void SaveWithBackups(benchmark::State& state) {
+    const std::string& folder = VariedFolder().Folder();
+    const FieldOffsets offsets;
+    SaveGameList list;
+    testing::VectorScenarioList port;
+    ScanFolder(list, folder);
+    ReadSaveGameFields(list, folder, offsets, port);
+    const std::vector<RawSaveGame> raw = RawOpenFolder(folder);
+    const BackupsFolder backups;
+    const BackupOptions options{backups.Folder() + "store/", DefaultBackupsKept};
+    const std::string rawSet = backups.Folder() + "raw/";
+    Samples store;
+    Samples loop;
+    Samples prune;
+    std::vector<double> ratios;
+    std::vector<NotWrittenSaveGame> notWritten;
+    std::size_t copies = 0;
+    bool storeFirst = true;
+    SyncFileSystemOf(folder);
+    for (auto _ : state) {
+        for (SaveGameEntry& entry : list.Entries()) {
+            entry.Changed = true;
+        }
+        list.SetValuesChanged(true);
+        double storeSeconds = 0;
+        double loopSeconds = 0;
+        const auto storeSide = [&] {
+            storeSeconds = SecondsOf([&] {
+                notWritten =
+                    WriteChangedSaveGames(list, folder, offsets, port, SystemFileAccess(), options);
+            });
+            copies = BackedUpFiles(options.Folder);
+            prune.Add(SecondsOf([&] { PruneBackupSets(options.Folder, 0); }));
+            SyncFileSystemOf(folder);
+        };
+        const auto loopSide = [&] {
+            loopSeconds = SecondsOf([&] { RawSaveWithBackup(folder, raw, rawSet); });
+            std::filesystem::remove_all(rawSet);
+            SyncFileSystemOf(folder);
+        };
+        if (storeFirst) {
+            storeSide();
+            loopSide();
+        } else {
+            loopSide();
+            storeSide();
+        }
+        storeFirst = !storeFirst;
+        store.Add(storeSeconds);
+        loop.Add(loopSeconds);
+        ratios.push_back(storeSeconds / loopSeconds);
+        state.SetIterationTime(storeSeconds);
+    }
+    if (!notWritten.empty() || list.AnyEntryChanged() || copies != MaxSaveGames ||
+        raw.size() != MaxSaveGames) {
+        state.SkipWithError("the store did not back up and write every savegame");
+    }
+    SetMilliseconds(state, "store_ms", store.Median());
+    SetMilliseconds(state, "loop_ms", loop.Median());
+    SetMilliseconds(state, "prune_ms", prune.Median());
+    state.counters["ratio"] = store.Median() / loop.Median();
+    state.counters["ratio_min"] = std::ranges::min(ratios);
+    state.counters["ratio_max"] = std::ranges::max(ratios);
+    state.counters["ratio_with_prune"] = (store.Median() + prune.Median()) / loop.Median();
+}
+BENCHMARK(SaveWithBackups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+}  // namespace
+}  // namespace ardvane::bench

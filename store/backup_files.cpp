@@ -1,0 +1,143 @@
+#include "store/backup_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace ardvane {
+namespace {
+
+constexpr mode_t PrivateFolder = 0700;
+constexpr mode_t PrivateFile = 0600;
+constexpr std::size_t KernelCopyChunk = 1 << 30;
+
+int CreateNewFile(const std::string& path) {
+    int descriptor;
+    do {
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateFile);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// One block from offset on, read and written in full; the bytes moved, 0 at the end, -1 when a
+// call failed.
+ssize_t CopyThroughBuffer(int from, int to, off_t& offset) {
+    std::array<char, 64 * 1024> block;
+    const ssize_t count = ::pread(from, block.data(), block.size(), offset);
+    if (count <= 0) {
+        return count;
+    }
+    if (!WriteAll(to, {block.data(), static_cast<std::size_t>(count)})) {
+        return -1;
+    }
+    offset += count;
+    return count;
+}
+
+// The file systems cannot copy between these two files in the kernel.
+bool KernelCopyRefused(int error) {
+    return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Copies the source from its start to its end into the copy at the copy's own offset: in the
+// kernel where the file systems allow it, through a buffer otherwise. A kernel copy that ends
+// before the size the source had is tried again through the buffer, as some file systems
+// report no bytes for files they cannot copy.
+bool CopyBytes(int from, int to, off_t size) {
+    off_t offset = 0;
+    bool inKernel = true;
+    for (;;) {
+        const ssize_t moved =
+            inKernel ? ::copy_file_range(from, &offset, to, nullptr, KernelCopyChunk, 0)
+                     : CopyThroughBuffer(from, to, offset);
+        if (moved > 0 || (moved < 0 && errno == EINTR)) {
+            continue;
+        }
+        if (inKernel && (moved == 0 ? offset < size : KernelCopyRefused(errno))) {
+            inKernel = false;
+            continue;
+        }
+        return moved == 0 && offset >= size;
+    }
+}
+
+// fsync of the folder, after a sync of its whole file system when asked.
+bool SyncFolder(const std::string& path, bool wholeFileSystem) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool synced = (!wholeFileSystem || ::syncfs(descriptor) == 0) && ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+class PosixBackupFiles final : public BackupFiles {
+  public:
+    FolderMade MakeFolder(const std::string& path) override {
+        if (::mkdir(path.c_str(), PrivateFolder) == 0) {
+            return FolderMade::Made;
+        }
+        return errno == EEXIST ? FolderMade::AlreadyThere : FolderMade::Failed;
+    }
+
+    std::optional<TimeStamp> CopyFile(int sourceDescriptor, const std::string& path) override {
+        struct stat source {};
+        if (::fstat(sourceDescriptor, &source) != 0) {
+            return std::nullopt;
+        }
+        const int copy = CreateNewFile(path);
+        if (copy < 0) {
+            return std::nullopt;
+        }
+        const timespec times[2] = {source.st_atim, source.st_mtim};
+        const bool copied =
+            CopyBytes(sourceDescriptor, copy, source.st_size) && ::futimens(copy, times) == 0;
+        if (::close(copy) != 0 || !copied) {
+            ::unlink(path.c_str());
+            return std::nullopt;
+        }
+        return TimeStampOf(source.st_mtim);
+    }
+
+    bool WriteFile(const std::string& path, std::string_view bytes) override {
+        const int descriptor = CreateNewFile(path);
+        if (descriptor < 0) {
+            return false;
+        }
+        const bool written = WriteAll(descriptor, bytes);
+        return ::close(descriptor) == 0 && written;
+    }
+
+    // One sync of the file system brings every copy to disk at once, far sooner than an fsync
+    // per file; the two folders' fsyncs then settle their entries.
+    bool Flush(const std::string& folder) override {
+        return SyncFolder(folder, true) && SyncFolder(folder + "..", false);
+    }
+};
+
+}  // namespace
+
+BackupFiles& SystemBackupFiles() {
+    static PosixBackupFiles files;
+    return files;
+}
+
+}  // namespace ardvane

@@ -1,0 +1,99 @@
+#include "store/backup_set.h"
+
+#include <ctime>
+#include <string>
+
+#include "store/backup_pruning.h"
+
+namespace ardvane {
+namespace {
+
+// Sets made in one second: far more than any person or script makes.
+constexpr int MaxSetsPerSecond = 1000;
+
+// The local date and time, as "2024-03-01_12-00-00": sorts by time and needs no quoting.
+std::string LocalTimeName(TimeStamp made) {
+    const std::time_t seconds = static_cast<std::time_t>(made.Seconds);
+    std::tm local{};
+    char name[32] = "";
+    if (localtime_r(&seconds, &local) != nullptr) {
+        std::strftime(name, sizeof name, "%Y-%m-%d_%H-%M-%S", &local);
+    }
+    return name;
+}
+
+// The first set of a second takes the time alone, the later ones ".2", ".3", ...
+std::string NumberedName(const std::string& name, int number) {
+    return number == 1 ? name : name + '.' + std::to_string(number);
+}
+
+// Makes folder (ending in '/') and every folder above it that is missing.
+bool MakeFolders(BackupFiles& files, const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        if (files.MakeFolder(folder.substr(0, slash + 1)) == BackupFiles::FolderMade::Failed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+BackupSet::BackupSet(const std::string& backupsFolder, std::string name, BackupFiles& files,
+                     TimeStamp made)
+    : name_(std::move(name)),
+      folder_(backupsFolder + name_ + '/'),
+      files_(&files),
+      manifest_{made, {}},
+      storedNames_{std::string(ManifestFileName)} {}
+
+std::optional<BackupSet> BackupSet::Make(const std::string& backupsFolder, BackupFiles& files,
+                                         TimeStamp made) {
+    const std::string timeName = LocalTimeName(made);
+    if (timeName.empty() || !backupsFolder.ends_with('/') || !MakeFolders(files, backupsFolder)) {
+        return std::nullopt;
+    }
+    for (int number = 1; number <= MaxSetsPerSecond; ++number) {
+        const std::string name = NumberedName(timeName, number);
+        switch (files.MakeFolder(backupsFolder + name + '/')) {
+            case BackupFiles::FolderMade::Made:
+                return BackupSet(backupsFolder, name, files, made);
+            case BackupFiles::FolderMade::AlreadyThere:
+                continue;
+            case BackupFiles::FolderMade::Failed:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string BackupSet::DistinctStoredName(const std::string& fileName) const {
+    std::string storedName = fileName;
+    for (int number = 2; storedNames_.contains(storedName); ++number) {
+        storedName = fileName + ".~" + std::to_string(number) + '~';
+    }
+    return storedName;
+}
+
+bool BackupSet::Add(int descriptor, const std::string& folder, const std::string& fileName) {
+    std::string storedName = DistinctStoredName(fileName);
+    const std::optional<TimeStamp> modified = files_->CopyFile(descriptor, folder_ + storedName);
+    if (!modified) {
+        return false;
+    }
+    storedNames_.insert(storedName);
+    manifest_.Files.push_back({std::move(storedName), folder, fileName, *modified});
+    return true;
+}
+
+bool BackupSet::Finish() {
+    return files_->WriteFile(folder_ + std::string(ManifestFileName), ManifestText(manifest_)) &&
+           files_->Flush(folder_);
+}
+
+void BackupSet::Discard() {
+    RemoveBackupSet(folder_);
+}
+
+}  // namespace ardvane

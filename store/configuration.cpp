@@ -1,0 +1,39 @@
+#include "store/configuration.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "store/config_location.h"
+#include "store/ini_lookup.h"
+
+namespace ardvane {
+
+int BackupsKeptFromText(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return DefaultBackupsKept;
+    }
+    constexpr int Largest = std::numeric_limits<int>::max();
+    int value = 0;
+    for (const char digit : text) {
+        const int next = digit - '0';
+        if (value > (Largest - next) / 10) {
+            return Largest;
+        }
+        value = value * 10 + next;
+    }
+    return value;
+}
+
+Configuration LoadConfiguration(const std::optional<std::string>& configPath) {
+    if (!configPath) {
+        return {};
+    }
+    return {LoadFieldOffsets(*configPath),
+            BackupsKeptFromText(ReadIniValue(*configPath, "Backups", "Keep", ""))};
+}
+
+Configuration LoadConfiguration() {
+    return LoadConfiguration(FindConfigFile(CurrentConfigSearch()));
+}
+
+}  // namespace ardvane

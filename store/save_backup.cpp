@@ -1,0 +1,37 @@
+#include "store/save_backup.h"
+
+#include "store/backup_pruning.h"
+
+namespace ardvane {
+
+bool SaveBackup::Add(int descriptor, const std::string& folder, const std::string& fileName) {
+    if (!set_ && !makeFailed_) {
+        set_ = BackupSet::Make(options_.Folder, *options_.Files);
+        makeFailed_ = !set_;
+    }
+    return set_ && set_->Add(descriptor, folder, fileName);
+}
+
+bool SaveBackup::Complete() {
+    if (!set_) {
+        return true;
+    }
+    if (set_->Manifest().Files.empty()) {
+        set_->Discard();
+        return true;
+    }
+    if (!set_->Finish()) {
+        set_->Discard();
+        return false;
+    }
+    complete_ = true;
+    return true;
+}
+
+void SaveBackup::RemoveOldSets() {
+    if (complete_) {
+        PruneBackupSets(options_.Folder, options_.Keep, set_->Name());
+    }
+}
+
+}  // namespace ardvane

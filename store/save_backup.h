@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "store/backup_files.h"
+#include "store/backup_set.h"
+
+namespace ardvane {
+
+// Where Save keeps copies of the savegames it writes over, and how many sets.
+struct BackupOptions {
+    std::string Folder;  // the backups folder, ending in '/'
+    int Keep = 0;        // the newest sets kept; 0 makes no backups
+    BackupFiles* Files = &SystemBackupFiles();
+
+    bool On() const { return Keep > 0; }
+};
+
+// The backup set of one Save. It is made at the first savegame added, so a Save that writes
+// nothing makes none.
+class SaveBackup {
+  public:
+    explicit SaveBackup(const BackupOptions& options) : options_(options) {}
+
+    // False when no whole copy was made.
+    bool Add(int descriptor, const std::string& folder, const std::string& fileName);
+
+    // Writes the manifest and brings the set to disk. False when the copies added are not all
+    // safely on disk; the set is then removed.
+    bool Complete();
+
+    // Once the set is complete: removes the sets beyond Keep.
+    void RemoveOldSets();
+
+  private:
+    const BackupOptions& options_;
+    std::optional<BackupSet> set_;
+    bool makeFailed_ = false;
+    bool complete_ = false;
+};
+
+}  // namespace ardvane

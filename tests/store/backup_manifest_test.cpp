@@ -1,0 +1,104 @@
+#include "store/backup_manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ardvane {
+namespace {
+
+using namespace std::string_literals;
+
+// Every byte a file name may hold, '/' and NUL aside.
+std::string EveryNameByte() {
+    std::string bytes;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '/') {
+            bytes += static_cast<char>(byte);
+        }
+    }
+    return bytes;
+}
+
+BackupManifest SampleManifest() {
+    return {{1'709'294'400, 123'456'789},
+            {{"GAME.SAV", "/home/someone/save/", "GAME.SAV", {1'600'000'000, 5}},
+             {"GAME.SAV.~2~", "/mnt/other save/\tx/", "GAME.SAV", {-2, 999'999'999}},
+             {EveryNameByte(), "/x/" + EveryNameByte() + "/", EveryNameByte(), {0, 0}},
+             {"back\\slash\\x41.SAV", "/\n/", "\r\x7f\x1b.sav", {1, 1}}}};
+}
+
+TEST(BackupManifestTest, TextGivesBackTheSameManifest) {
+    const BackupManifest manifest = SampleManifest();
+    EXPECT_EQ(ParseManifest(ManifestText(manifest)), manifest);
+
+    const BackupManifest empty{{5, 0}, {}};
+    EXPECT_EQ(ParseManifest(ManifestText(empty)), empty);
+}
+
+// Others read the manifest too: a person, and later versions of this program.
+TEST(BackupManifestTest, TextIsOneLinePerFileWithControlBytesEscaped) {
+    const BackupManifest manifest{
+        {1'709'294'400, 1},
+        {{"A.SAV", "/home/someone/save/", "A.SAV", {1'600'000'000, 120'000'000}},
+         {"B.SAV", "/tab\there/new\nline/", "back\\slash\xe4.SAV", {-1, 5}}}};
+
+    EXPECT_EQ(ManifestText(manifest),
+              "ardvane backup set 1\n"
+              "made 1709294400.000000001\n"
+              "file\tA.SAV\t/home/someone/save/\tA.SAV\t1600000000.120000000\n"
+              "file\tB.SAV\t/tab\\x09here/new\\x0Aline/\tback\\\\slash\xe4.SAV\t-1.000000005\n"
+              "end 2\n");
+}
+
+TEST(BackupManifestTest, ATextCutShortAnywhereIsNoManifest) {
+    const std::string text = ManifestText(SampleManifest());
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        EXPECT_EQ(ParseManifest(text.substr(0, length)), std::nullopt) << length;
+    }
+}
+
+struct BadText {
+    const char* id;
+    std::string text;
+};
+
+void PrintTo(const BadText& row, std::ostream* out) {
+    *out << row.id;
+}
+
+class BadManifestTest : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(BadManifestTest, IsNoManifest) {
+    EXPECT_EQ(ParseManifest(GetParam().text), std::nullopt);
+}
+
+const std::string Head = "ardvane backup set 1\nmade 10.000000000\n";
+
+std::string WithFileLine(const std::string& line) {
+    return Head + line + "\nend 1\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadManifestTest,
+    ::testing::Values(
+        BadText{"OtherHeader", "ardvane backup set 2\nmade 10.000000000\nend 0\n"},
+        BadText{"NoMadeLine", "ardvane backup set 1\nend 0\n"},
+        BadText{"MadeWithoutNanoseconds", "ardvane backup set 1\nmade 10\nend 0\n"},
+        BadText{"MadeWithShortNanoseconds", "ardvane backup set 1\nmade 10.5\nend 0\n"},
+        BadText{"MadeWithNegativeNanoseconds", "ardvane backup set 1\nmade 1.-00000001\nend 0\n"},
+        BadText{"MadeNoNumber", "ardvane backup set 1\nmade x.000000000\nend 0\n"},
+        BadText{"CountTooHigh", Head + "end 1\n"},
+        BadText{"CountTooLow", WithFileLine("file\ta\t/f/\ta\t1.000000000") + "end 0\n"},
+        BadText{"TooFewFields", WithFileLine("file\ta\t/f/\t1.000000000")},
+        BadText{"TooManyFields", WithFileLine("file\ta\t/f/\ta\tb\t1.000000000")},
+        BadText{"OtherKeyword", WithFileLine("copy\ta\t/f/\ta\t1.000000000")},
+        BadText{"UnknownEscape", WithFileLine("file\ta\\q\t/f/\ta\t1.000000000")},
+        BadText{"EscapeCutShort", WithFileLine("file\ta\\x4\t/f/\ta\t1.000000000")},
+        BadText{"LowerCaseHex", WithFileLine("file\ta\\x0a\t/f/\ta\t1.000000000")},
+        BadText{"LoneBackslashAtEnd", WithFileLine("file\ta\\\t/f/\ta\t1.000000000")},
+        BadText{"BadFileTime", WithFileLine("file\ta\t/f/\ta\t1.0000000001")}),
+    [](const auto& info) { return std::string(info.param.id); });
+
+}  // namespace
+}  // namespace ardvane

@@ -1,0 +1,123 @@
+#include "store/backup_pruning.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/backup_manifest.h"
+#include "tests/store/store_fixtures.h"
+
+namespace ardvane {
+namespace {
+
+using testing::TempFolder;
+using ::testing::UnorderedElementsAreArray;
+
+// A backups folder with sets whose manifests give the time each was made. The names sort
+// otherwise than the times, so a prune by name would keep the wrong ones.
+class PruneBackupSetsTest : public ::testing::Test {
+  protected:
+    void AddSet(const std::string& name, TimeStamp made) {
+        std::filesystem::create_directory(backups.PathOf(name));
+        backups.Write(name + "/GAME.SAV", "copy");
+        backups.Write(name + "/manifest.txt", ManifestText({made, {}}));
+    }
+
+    std::vector<std::string> Left() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(backups.Folder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    void SetUp() override {
+        AddSet("a-newest", {3000, 0});
+        AddSet("b-oldest", {1000, 0});
+        AddSet("c-second", {2000, 999'999'999});
+        AddSet("d-third", {2000, 5});
+    }
+
+    TempFolder backups;
+};
+
+TEST_F(PruneBackupSetsTest, KeepsTheNewestByTheTimeTheyWereMade) {
+    PruneBackupSets(backups.Folder(), 2);
+    EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "c-second"}));
+
+    PruneBackupSets(backups.Folder(), 2);
+    EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "c-second"}));
+
+    PruneBackupSets(backups.Folder(), 0);
+    EXPECT_THAT(Left(), ::testing::IsEmpty());
+}
+
+// Only complete sets of ours count and go: a folder without a manifest may be a set that is
+// being made right now, and what a link points to is not ours to remove.
+TEST_F(PruneBackupSetsTest, LeavesEverythingElseAlone) {
+    TempFolder elsewhere;
+    AddSet("e-old-but-cut-short", {10, 0});
+    backups.Write("e-old-but-cut-short/manifest.txt", "ardvane backup set 1\nmade 10");
+    std::filesystem::create_directory(backups.PathOf("f-being-made"));
+    backups.Write("f-being-made/GAME.SAV", "copy");
+    elsewhere.Write("manifest.txt", ManifestText({{5, 0}, {}}));
+    std::filesystem::create_directory_symlink(elsewhere.Folder(), backups.PathOf("g-link"));
+    backups.Write("h-file", "");
+
+    PruneBackupSets(backups.Folder(), 1);
+
+    EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "e-old-but-cut-short",
+                                                   "f-being-made", "g-link", "h-file"}));
+    EXPECT_EQ(elsewhere.Read("manifest.txt"), ManifestText({{5, 0}, {}}));
+}
+
+// Root removes anything but a file marked immutable, which stands in for a copy that cannot be
+// removed; unmarked at the end so the test's folder goes.
+class ImmutableFile {
+  public:
+    explicit ImmutableFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY)) {}
+    ~ImmutableFile() {
+        SetFlags(0);
+        close(fd_);
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool Mark() { return SetFlags(FS_IMMUTABLE_FL); }
+
+  private:
+    bool SetFlags(int flags) { return fd_ >= 0 && ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0; }
+    int fd_;
+};
+
+// A set whose copies did not all go keeps its manifest, so a later prune still finds it.
+TEST_F(PruneBackupSetsTest, ASetThatCannotBeRemovedWhollyKeepsItsManifest) {
+    backups.Write("b-oldest/STUCK.SAV", "copy");
+    ImmutableFile stuck(backups.PathOf("b-oldest/STUCK.SAV"));
+    if (!stuck.Mark()) {
+        GTEST_SKIP() << "the file system cannot mark a file immutable";
+    }
+
+    PruneBackupSets(backups.Folder(), 3);
+
+    EXPECT_EQ(ReadSetMadeTime(backups.Folder() + "b-oldest/"), (TimeStamp{1000, 0}));
+    EXPECT_FALSE(std::filesystem::exists(backups.PathOf("b-oldest/GAME.SAV")));
+}
+
+// After the clock was set back, the set just made carries the oldest time of all.
+TEST_F(PruneBackupSetsTest, TheSetJustMadeStaysWhateverItsTime) {
+    AddSet("z-just-made", {1, 0});
+
+    PruneBackupSets(backups.Folder(), 2, "z-just-made");
+
+    EXPECT_THAT(Left(), UnorderedElementsAreArray({"z-just-made", "a-newest"}));
+}
+
+}  // namespace
+}  // namespace ardvane

@@ -1,0 +1,317 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "store/backup_manifest.h"
+#include "store/field_writer.h"
+#include "tests/store/changed_folder.h"
+#include "tests/store/failing_backup_files.h"
+#include "tests/store/failing_file_access.h"
+#include "tests/store/store_fixtures.h"
+
+namespace ardvane {
+namespace {
+
+using testing::ChangedFolder;
+using ::testing::ElementsAre;
+using testing::FailingBackupFiles;
+using testing::FailingFileAccess;
+using ::testing::IsEmpty;
+using testing::NotWritten;
+using testing::Patched;
+using testing::PatternedSaveGame;
+using ::testing::SizeIs;
+using testing::TempFolder;
+using WriteFault = FailingFileAccess::WriteFault;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Changed savegames of patterned bytes, each with a modification time of its own to the
+// nanosecond, saved with backups into a state folder of the test's own.
+class SaveWithBackupsTest : public ::testing::Test {
+  protected:
+    explicit SaveWithBackupsTest(std::vector<std::string> fileNames = {"A.SAV", "B.SAV", "C.SAV"})
+        : saved(fileNames, fileNames) {
+        for (std::size_t k = 0; k < fileNames.size(); ++k) {
+            saved.folder.Write(fileNames[k], PatternedSaveGame(600 + k));
+            SetModified(fileNames[k], ModifiedAt(k));
+        }
+    }
+
+    static TimeStamp ModifiedAt(std::size_t k) {
+        return {1'700'000'000 + static_cast<std::int64_t>(k) * 60, 100 + static_cast<int>(k)};
+    }
+    void SetModified(const std::string& fileName, TimeStamp time) const {
+        const timespec times[2] = {{0, UTIME_OMIT}, {time.Seconds, time.Nanoseconds}};
+        utimensat(AT_FDCWD, saved.folder.PathOf(fileName).c_str(), times, 0);
+    }
+
+    std::vector<NotWrittenSaveGame> Save() { return saved.Save({}, files, Options()); }
+    BackupOptions Options() { return {backups, keep, &backupFiles}; }
+
+    // The set folders, in the order of their names.
+    std::vector<std::string> Sets() const {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(backups, error)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        std::vector<std::string> sets;
+        for (const std::string& name : names) {
+            sets.push_back(backups + name + "/");
+        }
+        return sets;
+    }
+    BackupManifest OnlySetManifest() const {
+        const std::vector<std::string> sets = Sets();
+        EXPECT_THAT(sets, SizeIs(1));
+        return sets.empty() ? BackupManifest{} : ReadManifest(sets[0]).value_or(BackupManifest{});
+    }
+    BackedUpFile Kept(std::size_t k, const std::string& fileName) const {
+        return {fileName, saved.folder.Folder(), fileName, ModifiedAt(k)};
+    }
+    bool Written(const std::string& fileName) const {
+        return saved.folder.Read(fileName).substr(0, fileName.size() + 1) == fileName + "\x1a";
+    }
+
+    ChangedFolder saved;
+    TempFolder state;
+    std::string backups = state.Folder() + "backups/";
+    int keep = 20;
+    FailingFileAccess files;
+    FailingBackupFiles backupFiles;
+};
+
+// The set holds each savegame that was written, as it was before, with its time to the
+// nanosecond; the manifest says where each came from. Unchanged savegames are not copied.
+TEST_F(SaveWithBackupsTest, BacksUpEverySaveGameItWrites) {
+    saved.list.Entry(2).Changed = false;
+
+    EXPECT_THAT(Save(), IsEmpty());
+
+    const BackupManifest manifest = OnlySetManifest();
+    EXPECT_THAT(manifest.Files, ElementsAre(Kept(0, "A.SAV"), Kept(2, "C.SAV")));
+    EXPECT_EQ(ReadFile(Sets()[0] + "A.SAV"), PatternedSaveGame(600));
+    EXPECT_EQ(ReadFile(Sets()[0] + "C.SAV"), PatternedSaveGame(602));
+    EXPECT_TRUE(Written("A.SAV"));
+    EXPECT_FALSE(Written("B.SAV"));
+    EXPECT_TRUE(Written("C.SAV"));
+    EXPECT_FALSE(saved.list.ValuesChanged());
+    EXPECT_THAT(files.openFiles, IsEmpty());
+}
+
+// Every copy and the manifest are flushed before the first byte is written in place, and no
+// savegame is held open meanwhile, however many there are.
+TEST_F(SaveWithBackupsTest, EveryBackupIsOnDiskBeforeTheFirstWrite) {
+    std::vector<std::string> log;
+    backupFiles.log = &log;
+    files.writeFault = [&](const std::string& path, std::int64_t) {
+        log.push_back("write in place " + path);
+        return WriteFault::None;
+    };
+    std::size_t openAtFlush = 99;
+    backupFiles.onFlush = [&] { openAtFlush = files.openFiles.size(); };
+
+    EXPECT_THAT(Save(), IsEmpty());
+
+    const auto flush = std::ranges::find_if(
+        log, [](const std::string& call) { return call.starts_with("flush "); });
+    ASSERT_NE(flush, log.end());
+    const auto firstWrite = std::ranges::find_if(
+        log, [](const std::string& call) { return call.starts_with("write in place "); });
+    EXPECT_EQ(
+        std::ranges::count_if(log.begin(), flush,
+                              [](const std::string& call) { return call.starts_with("copy "); }),
+        3);
+    EXPECT_LT(flush, firstWrite);
+    EXPECT_EQ(openAtFlush, 0u);
+}
+
+// The savegame keeps its bytes and its changes and is reported; the others are written.
+TEST_F(SaveWithBackupsTest, ASaveGameThatCannotBeCopiedIsNotWritten) {
+    backupFiles.failCopy = [](const std::string& path) { return path.ends_with("/B.SAV"); };
+
+    EXPECT_THAT(Save(), ElementsAre(NotWritten("B.SAV", NotWrittenReason::BackupFailed)));
+
+    EXPECT_EQ(saved.folder.Read("B.SAV"), PatternedSaveGame(601));
+    EXPECT_TRUE(saved.list.Entry(2).Changed);
+    EXPECT_TRUE(saved.list.ValuesChanged());
+    EXPECT_TRUE(Written("A.SAV"));
+    EXPECT_TRUE(Written("C.SAV"));
+    EXPECT_THAT(OnlySetManifest().Files, ElementsAre(Kept(0, "A.SAV"), Kept(2, "C.SAV")));
+}
+
+struct SetFault {
+    const char* id;
+    void (*inject)(FailingBackupFiles& backupFiles, const std::string& backups);
+};
+
+void PrintTo(const SetFault& row, std::ostream* out) {
+    *out << row.id;
+}
+
+class SetFaultTest : public SaveWithBackupsTest, public ::testing::WithParamInterface<SetFault> {};
+
+// Without a whole set on disk nothing is written, and what was made of the set goes again.
+TEST_P(SetFaultTest, NoSaveGameIsWritten) {
+    GetParam().inject(backupFiles, backups);
+
+    EXPECT_THAT(Save(), ElementsAre(NotWritten("A.SAV", NotWrittenReason::BackupFailed),
+                                    NotWritten("B.SAV", NotWrittenReason::BackupFailed),
+                                    NotWritten("C.SAV", NotWrittenReason::BackupFailed)));
+
+    EXPECT_EQ(saved.folder.Read("A.SAV"), PatternedSaveGame(600));
+    EXPECT_EQ(saved.folder.Read("C.SAV"), PatternedSaveGame(602));
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_TRUE(saved.list.ValuesChanged());
+    EXPECT_THAT(Sets(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SetFaultTest,
+    ::testing::Values(SetFault{"BackupsFolderCannotBeMade",
+                               [](FailingBackupFiles& backupFiles, const std::string& backups) {
+                                   backupFiles.failMakeFolder = [backups](const std::string& path) {
+                                       return path == backups;
+                                   };
+                               }},
+                      SetFault{"SetFolderCannotBeMade",
+                               [](FailingBackupFiles& backupFiles, const std::string& backups) {
+                                   backupFiles.failMakeFolder = [backups](const std::string& path) {
+                                       return path.starts_with(backups) && path != backups;
+                                   };
+                               }},
+                      SetFault{"NoCopyCanBeMade",
+                               [](FailingBackupFiles& backupFiles, const std::string&) {
+                                   backupFiles.failCopy = [](const std::string&) { return true; };
+                               }},
+                      SetFault{"ManifestCannotBeWritten",
+                               [](FailingBackupFiles& backupFiles, const std::string&) {
+                                   backupFiles.failWriteFile = true;
+                               }},
+                      SetFault{"FlushFails",
+                               [](FailingBackupFiles& backupFiles, const std::string&) {
+                                   backupFiles.failFlush = true;
+                               }}),
+    [](const auto& info) { return std::string(info.param.id); });
+
+class SaveWithBackupsOfManyKindsTest : public SaveWithBackupsTest {
+  protected:
+    SaveWithBackupsOfManyKindsTest()
+        : SaveWithBackupsTest(
+              {"gone.SAV", "locked.SAV", "stale.SAV", "nocopy.SAV", "badwrite.SAV", "ok.SAV"}) {}
+};
+
+// Every reason in list order, whichever pass found it; only the savegames about to be written
+// are copied.
+TEST_F(SaveWithBackupsOfManyKindsTest, ReportsEveryReasonInListOrder) {
+    saved.Scan();
+    std::filesystem::remove(saved.folder.PathOf("gone.SAV"));
+    SetModified("stale.SAV", {1'800'000'000, 0});
+    files.failOpen = [&](const std::string& path) {
+        return path == saved.folder.PathOf("locked.SAV");
+    };
+    backupFiles.failCopy = [](const std::string& path) { return path.ends_with("/nocopy.SAV"); };
+    files.writeFault = [&](const std::string& path, std::int64_t) {
+        return path == saved.folder.PathOf("badwrite.SAV") ? WriteFault::Fails : WriteFault::None;
+    };
+
+    EXPECT_THAT(Save(), ElementsAre(NotWritten("gone.SAV", NotWrittenReason::NotARegularFile),
+                                    NotWritten("locked.SAV", NotWrittenReason::CannotOpen),
+                                    NotWritten("stale.SAV", NotWrittenReason::ChangedOnDisk),
+                                    NotWritten("nocopy.SAV", NotWrittenReason::BackupFailed),
+                                    NotWritten("badwrite.SAV", NotWrittenReason::WriteFailed)));
+
+    EXPECT_THAT(OnlySetManifest().Files, ElementsAre(Kept(4, "badwrite.SAV"), Kept(5, "ok.SAV")));
+    EXPECT_TRUE(Written("ok.SAV"));
+    EXPECT_THAT(files.openFiles, IsEmpty());
+}
+
+// The game wrote a savegame after its copy was made: the stale check before the write still
+// keeps the game's bytes, and the set keeps the bytes as they were read.
+TEST_F(SaveWithBackupsTest, ASaveGameChangedAfterItsBackupIsNotWrittenOver) {
+    const std::string theirs = Patched(PatternedSaveGame(601), 0, "Theirs\x1a");
+    backupFiles.onFlush = [&] { saved.folder.Write("B.SAV", theirs); };
+
+    EXPECT_THAT(Save(), ElementsAre(NotWritten("B.SAV", NotWrittenReason::ChangedOnDisk)));
+
+    EXPECT_EQ(saved.folder.Read("B.SAV"), theirs);
+    EXPECT_EQ(ReadFile(Sets()[0] + "B.SAV"), PatternedSaveGame(601));
+    EXPECT_TRUE(Written("A.SAV"));
+}
+
+TEST_F(SaveWithBackupsTest, NoSetWhenNoSaveGameIsAboutToBeWritten) {
+    saved.list.Entry(1).Changed = false;
+    saved.list.Entry(3).Changed = false;
+    saved.Scan();
+    std::filesystem::remove(saved.folder.PathOf("B.SAV"));
+
+    EXPECT_THAT(Save(), ElementsAre(NotWritten("B.SAV", NotWrittenReason::NotARegularFile)));
+
+    EXPECT_FALSE(std::filesystem::exists(backups));
+}
+
+TEST_F(SaveWithBackupsTest, KeepZeroMakesNoBackups) {
+    keep = 0;
+
+    EXPECT_THAT(Save(), IsEmpty());
+
+    EXPECT_TRUE(Written("B.SAV"));
+    EXPECT_FALSE(std::filesystem::exists(backups));
+}
+
+// Each Save makes a set of its own, also within one second, holding the bytes that Save wrote
+// over.
+TEST_F(SaveWithBackupsTest, EverySaveMakesItsOwnSet) {
+    EXPECT_THAT(Save(), IsEmpty());
+    saved.list.Entry(1).Changed = true;
+    saved.port.items[0] = "Second";
+    EXPECT_THAT(Save(), IsEmpty());
+
+    // Set names sort by the time they were made.
+    const std::vector<std::string> sets = Sets();
+    ASSERT_THAT(sets, SizeIs(2));
+    EXPECT_EQ(ReadFile(sets[0] + "A.SAV"), PatternedSaveGame(600));
+    EXPECT_EQ(ReadFile(sets[1] + "A.SAV").substr(0, 6), "A.SAV\x1a");
+    EXPECT_THAT(ReadManifest(sets[1])->Files,
+                ElementsAre(::testing::Field(&BackedUpFile::FileName, "A.SAV")));
+    EXPECT_EQ(saved.folder.Read("A.SAV").substr(0, 7), "Second\x1a");
+}
+
+// Once the savegames are written (removing sets can take long), only the newest Keep sets
+// stay, the new one among them.
+TEST_F(SaveWithBackupsTest, KeepsTheNewestSets) {
+    keep = 2;
+    for (const char* name : {"old-1", "old-2", "old-3"}) {
+        std::filesystem::create_directories(backups + name);
+        std::ofstream(backups + name + "/manifest.txt")
+            << ManifestText({{1'000'000'000 + name[4], 0}, {}});
+    }
+    std::size_t setsAtFirstWrite = 0;
+    files.writeFault = [&](const std::string&, std::int64_t) {
+        setsAtFirstWrite = setsAtFirstWrite > 0 ? setsAtFirstWrite : Sets().size();
+        return WriteFault::None;
+    };
+
+    EXPECT_THAT(Save(), IsEmpty());
+
+    EXPECT_EQ(setsAtFirstWrite, 4u);
+
+    const std::vector<std::string> sets = Sets();
+    ASSERT_THAT(sets, SizeIs(2));
+    EXPECT_EQ(sets[1], backups + "old-3/");
+    EXPECT_THAT(ReadManifest(sets[0])->Files, SizeIs(3));
+}
+
+}  // namespace
+}  // namespace ardvane
