@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/data_module.h"
 #include "app/instance_marker.h"
 #include "app/program_end.h"
@@ -28,8 +29,16 @@ void ShowActivated(QWidget& window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine commandLine = ParseCommandLine({argv, argv + argc});
+    if (commandLine.exitCode) {
+        PrintCommandLineTexts(commandLine);
+        return *commandLine.exitCode;
+    }
     ArdvaneApplication application(argc, argv);
     application.setApplicationName(ApplicationTitle());
+    // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
+    // window's class (the application name) with the entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
     if (IsAlreadyRunning()) {
         return 0;
     }
@@ -39,5 +48,6 @@ int main(int argc, char* argv[]) {
     DataModule dataModule1(u"DataModule1"_s);
     DataModule dataModule2(u"DataModule2"_s);
     ShowActivated(form1);
+    // commandLine.path, when set, waits here for the window to open it.
     return application.exec();
 }

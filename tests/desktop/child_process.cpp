@@ -39,7 +39,7 @@ std::vector<char*> PointersOf(std::vector<std::string>& texts) {
 }  // namespace
 
 pid_t StartProcess(const std::vector<std::string>& argv, const EnvironmentChanges& changes,
-                   int outputFd) {
+                   int outputFd, int errorFd) {
     std::vector<std::string> arguments = argv;
     std::vector<std::string> environment = ChangedEnvironment(changes);
     const std::vector<char*> argumentPointers = PointersOf(arguments);
@@ -48,6 +48,9 @@ pid_t StartProcess(const std::vector<std::string>& argv, const EnvironmentChange
     posix_spawn_file_actions_init(&actions);
     if (outputFd >= 0) {
         posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    }
+    if (errorFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
     }
     pid_t pid = -1;
     const int result = posix_spawnp(&pid, argumentPointers[0], &actions, nullptr,

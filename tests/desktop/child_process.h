@@ -14,9 +14,10 @@ namespace ardvane::testing {
 using EnvironmentChanges = std::map<std::string, std::string>;
 
 // Starts argv[0] (searched in PATH) with the changed environment; its standard output goes to
-// outputFd when that is not -1. Throws when the program cannot be started.
+// outputFd and its standard error to errorFd when they are not -1. Throws when the program
+// cannot be started.
 pid_t StartProcess(const std::vector<std::string>& argv, const EnvironmentChanges& changes,
-                   int outputFd = -1);
+                   int outputFd = -1, int errorFd = -1);
 
 // A wait status as a shell gives it: the exit code, or 128 + the signal that ended it.
 int ExitCodeOf(int waitStatus);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/desktop/child_process.h"
 #include "tests/desktop/private_folder.h"
@@ -33,7 +34,8 @@ class ProgramSession {
     const std::string& DisplayName() const { return display_.Name(); }
     const Xdotool& Input() const { return xdotool_; }
 
-    std::unique_ptr<ChildProcess> StartProgram(const EnvironmentChanges& more = {}) const {
+    std::unique_ptr<ChildProcess> StartProgram(
+        const EnvironmentChanges& more = {}, const std::vector<std::string>& arguments = {}) const {
         EnvironmentChanges changes = {
             {"DISPLAY", display_.Name()},
             {"QT_QPA_PLATFORM", "xcb"},
@@ -41,7 +43,9 @@ class ProgramSession {
             {"XDG_RUNTIME_DIR", runtimeFolder_.Path()},
         };
         changes.insert(more.begin(), more.end());
-        return std::make_unique<ChildProcess>(std::vector<std::string>{program_}, changes);
+        std::vector<std::string> argv = {program_};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return std::make_unique<ChildProcess>(argv, changes);
     }
 
   private:

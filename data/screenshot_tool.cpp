@@ -1,0 +1,145 @@
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "window/dialogs.h"
+#include "window/form1.h"
+#include "window/guard_report_application.h"
+
+// Paints the window as the README and the metainfo show it: a folder of savegames of our own,
+// opened through the Open button, then grabbed. Usage: ardvane_screenshot FILE.png, run with
+// QT_QPA_PLATFORM=offscreen.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SaveGame {
+    const char* fileName;
+    const char* scenario;
+    std::uint16_t gold;
+    std::uint16_t lumber;
+    std::uint16_t oil;
+};
+
+// Newest first, as the window lists them.
+constexpr SaveGame kSaveGames[] = {
+    {"SIEGE.SAV", "Siege of Greyfold", 24500, 12800, 6400},
+    {"COAST.SAV", "The Amber Coast", 9000, 15300, 2000},
+    {"WINTER.SAV", "Winter at Carrow Pass", 3100, 800, 0},
+    {"RAID.SAV", "Night Raid on Edlin", 41000, 22000, 9750},
+};
+
+constexpr std::size_t kSaveGameSize = 600;
+
+void PutValue(std::string& bytes, std::size_t at, std::uint16_t value) {
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+// The default layout: the name from byte 0 ended by byte 26, the values low byte first.
+std::string SaveGameBytes(const SaveGame& game) {
+    std::string bytes(kSaveGameSize, '\0');
+    const std::string name = game.scenario;
+    bytes.replace(0, name.size(), name);
+    bytes[name.size()] = 26;
+    PutValue(bytes, 504, game.gold);
+    PutValue(bytes, 440, game.lumber);
+    PutValue(bytes, 568, game.oil);
+    return bytes;
+}
+
+bool WriteSaveGames(const QDir& folder) {
+    const QDateTime newest = QDateTime::currentDateTime().addSecs(-3600);
+    int age = 0;
+    for (const SaveGame& game : kSaveGames) {
+        QFile file(folder.filePath(QString::fromLatin1(game.fileName)));
+        const std::string bytes = SaveGameBytes(game);
+        // Flushed before the time is set, or the last write would set it anew.
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+                static_cast<qint64>(bytes.size()) ||
+            !file.flush() ||
+            !file.setFileTime(newest.addDays(-age++), QFileDevice::FileModificationTime)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Chooses the given savegame in the file dialog; any message box is a fault of the picture.
+class ChoosingDialogs : public Dialogs {
+  public:
+    explicit ChoosingDialogs(QString chosen) : chosen_(std::move(chosen)) {}
+
+    void ShowInformation(const QString& text) override { boxes << text; }
+    void ShowError(const QString& text) override { boxes << text; }
+    Answer Confirm(const QString& text, bool) override {
+        boxes << text;
+        return Answer::Cancel;
+    }
+    void ShowErrorReport(const QString& text) override { boxes << text; }
+    std::optional<QString> ChooseSaveGameFile(QWidget*, const QString&) override { return chosen_; }
+
+    QStringList boxes;
+
+  private:
+    QString chosen_;
+};
+
+// The window's start-up steps run at its first activation.
+bool ShowActivated(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return window.isActiveWindow();
+}
+
+int Fail(const char* why) {
+    std::fprintf(stderr, "ardvane_screenshot: %s\n", why);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    ArdvaneApplication application(argc, argv);
+    if (argc != 2) {
+        return Fail("usage: ardvane_screenshot FILE.png");
+    }
+    QTemporaryDir folder;
+    if (!folder.isValid() || !WriteSaveGames(QDir(folder.path()))) {
+        return Fail("cannot write the savegames");
+    }
+    ChoosingDialogs dialogs(folder.filePath(QString::fromLatin1(kSaveGames[0].fileName)));
+    application.setDialogs(&dialogs);
+    FormServices services;
+    services.dialogs = &dialogs;
+    services.loadFieldOffsets = [] { return ardvane::FieldOffsets(); };
+    services.endProgram = [](int) {};
+    TForm1 form(std::move(services));
+    if (!ShowActivated(form)) {
+        return Fail("the window did not become active");
+    }
+    form.findChild<QPushButton*>(u"BitBtn3"_s)->click();
+    QCoreApplication::processEvents();
+    const int loaded = form.SaveGames().SaveGameCount();
+    if (loaded != static_cast<int>(std::size(kSaveGames)) || !dialogs.boxes.isEmpty()) {
+        return Fail("the savegames did not load as they should");
+    }
+    if (!form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        return Fail("cannot write the picture");
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build into a DESTDIR of its own and checks what lands there: every file in its
+# place, the desktop entry and the metainfo through the desktop's own validators, the icons at
+# their sizes, the man page through groff, and the installed program's --version without any
+# display. Its settings come from CTest's environment (see CMakeLists.txt beside it).
+set -euo pipefail
+destdir="$(mktemp -d)"
+trap 'rm -rf "$destdir"' EXIT
+DESTDIR="$destdir" "$CMAKE" --install "$BUILD_DIR" >/dev/null
+root="$destdir$PREFIX"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+program="$root/$BINDIR/ardvane"
+desktop="$root/$DATADIR/applications/$APP_ID.desktop"
+metainfo="$root/$DATADIR/metainfo/$APP_ID.metainfo.xml"
+manual="$root/$MANDIR/man1/ardvane.1"
+for file in "$program" "$desktop" "$metainfo" "$manual" \
+    "$root/$DOCDIR/README.md" "$root/$DOCDIR/LICENSE" "$root/$DOCDIR/Quenmark.cfg"; do
+    [ -f "$file" ] || fail "not installed: ${file#"$root"/}"
+done
+[ -x "$program" ] || fail "the program cannot be run"
+
+# desktop-file-validate answers 0 even with hints: any word from it counts.
+hints="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate refused the entry"
+[ -z "$hints" ] || fail "desktop-file-validate: $hints"
+grep -qx "Icon=$APP_ID" "$desktop" || fail "the desktop entry's icon is not $APP_ID"
+
+appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate"
+appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree"
+
+for size in 16 32 48 64 128 256; do
+    icon="$root/$DATADIR/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
+    found="$(identify -format '%m %wx%h' "$icon" 2>&1)" || found="nothing"
+    [ "$found" = "PNG ${size}x${size}" ] || fail "icon ${size}x${size}: $found"
+done
+
+warnings="$(groff -man -ww -z "$manual" 2>&1)" || fail "groff refused the man page"
+[ -z "$warnings" ] || fail "man page: $warnings"
+
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --version)" ||
+    fail "the installed program's --version ended with $?"
+[ "$version" = "ardvane $VERSION" ] || fail "--version printed '$version'"
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "All installed files are in place and valid."
