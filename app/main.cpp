@@ -39,6 +39,7 @@ int main(int argc, char* argv[]) {
     // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
     // window's class (the application name) with the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
+    const std::string givenPath = commandLine.path.empty() ? "" : AbsolutePath(commandLine.path);
     if (IsAlreadyRunning()) {
         return 0;
     }
@@ -47,7 +48,9 @@ int main(int argc, char* argv[]) {
     TForm1 form1(ProgramServices(dialogs));
     DataModule dataModule1(u"DataModule1"_s);
     DataModule dataModule2(u"DataModule2"_s);
+    if (!givenPath.empty()) {
+        form1.OpenGivenPath(givenPath);
+    }
     ShowActivated(form1);
-    // commandLine.path, when set, waits here for the window to open it.
     return application.exec();
 }

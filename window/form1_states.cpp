@@ -38,6 +38,7 @@ void TForm1::Form1_activate() {
     offsets_ = services_.loadFieldOffsets();
     BitBtn3->setFocus();
     setWindowTitle(windowTitle() + kVersion);
+    OpenPendingPath();
 }
 
 // Everything up to and including the last separator.

@@ -156,6 +156,7 @@ class Harness {
     int offsetLoads = 0;
     ardvane::FieldOffsets offsets;  // what the configuration holds
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
+    std::string givenPath;  // handed to the window before it shows, as the command line does
     std::unique_ptr<TForm1> form;
 
     Harness() { static_cast<ArdvaneApplication*>(qApp)->setDialogs(&dialogs); }
@@ -179,6 +180,8 @@ class Harness {
         services.removeInstanceMarker = [this] { ++markerRemovals; };
         services.endProgram = [this](int code) { endCodes.push_back(code); };
         form = std::make_unique<TForm1>(std::move(services));
+        if (!givenPath.empty())
+            form->OpenGivenPath(givenPath);
         form->show();
         return QTest::qWaitForWindowActive(form.get());
     }
