@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "app/command_line.h"
 #include "app/data_module.h"
 #include "app/instance_marker.h"
@@ -5,6 +7,7 @@
 #include "window/application_title.h"
 #include "window/form1.h"
 #include "window/guard_report_application.h"
+#include "window/last_opened.h"
 #include "window/qt_dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -14,6 +17,8 @@ namespace {
 FormServices ProgramServices(Dialogs& dialogs) {
     FormServices services;
     services.dialogs = &dialogs;
+    services.lastOpenedRecord =
+        LastOpenedRecord(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     services.removeInstanceMarker = RemoveInstanceMarker;
     services.endProgram = EndProgram;
     return services;

@@ -8,6 +8,7 @@
 
 #include "store/field_writer.h"
 #include "window/form1.h"
+#include "window/last_opened.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +69,8 @@ QString NotWrittenText(const std::vector<ardvane::NotWrittenSaveGame>& notWritte
 // Open.
 void TForm1::BitBtn3Click() {
     OpenChosenFile([this]() -> std::optional<std::string> {
+        if (lastChosenPath_.isEmpty())
+            lastChosenPath_ = FirstDialogStart(ReadLastOpened(services_.lastOpenedRecord));
         const std::optional<QString> chosen =
             services_.dialogs->ChooseSaveGameFile(this, lastChosenPath_);
         if (!chosen)
@@ -88,6 +91,7 @@ void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& c
     if (!path)
         return;
     lastChosenPath_ = QFile::decodeName(QByteArray::fromStdString(*path));
+    RememberLastOpened(services_.lastOpenedRecord, *path);
     saveGameFolder_ = FolderOf(*path);
     OpenFolder(*path);
 }

@@ -15,9 +15,9 @@ namespace ardvane::testing {
 enum class WindowManagement { None, Openbox };
 
 // Where a test runs the real program: an X server, without a window manager unless the test
-// asks for openbox, and a runtime folder (for the single-instance marker) and a settings
-// folder of the test's own, so no test meets another's marker or the file dialog's
-// remembered folders.
+// asks for openbox, and a runtime folder (for the single-instance marker), a settings folder
+// and a state folder of the test's own, so no test meets another's marker or the file
+// dialog's remembered folders, and none writes into the user's own.
 class ProgramSession {
   public:
     explicit ProgramSession(std::string program,
@@ -41,6 +41,7 @@ class ProgramSession {
             {"QT_QPA_PLATFORM", "xcb"},
             {"XDG_CONFIG_HOME", settingsFolder_.Path()},
             {"XDG_RUNTIME_DIR", runtimeFolder_.Path()},
+            {"XDG_STATE_HOME", stateFolder_.Path()},
         };
         changes.insert(more.begin(), more.end());
         std::vector<std::string> argv = {program_};
@@ -54,6 +55,7 @@ class ProgramSession {
     std::unique_ptr<WindowManager> windowManager_;
     PrivateFolder runtimeFolder_;
     PrivateFolder settingsFolder_;
+    PrivateFolder stateFolder_;
     Xdotool xdotool_{display_.Name()};
 };
 

@@ -157,6 +157,10 @@ class Harness {
     ardvane::FieldOffsets offsets;  // what the configuration holds
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
     std::string givenPath;  // handed to the window before it shows, as the command line does
+    // Where the savegame opened last is kept between runs: never the user's own.
+    QTemporaryDir stateFolder;
+    std::string lastOpenedRecord =
+        QFile::encodeName(stateFolder.path()).toStdString() + "/ardvane/last-opened";
     std::unique_ptr<TForm1> form;
 
     Harness() { static_cast<ArdvaneApplication*>(qApp)->setDialogs(&dialogs); }
@@ -177,6 +181,7 @@ class Harness {
         };
         if (scanFolder)
             services.scanFolder = scanFolder;
+        services.lastOpenedRecord = lastOpenedRecord;
         services.removeInstanceMarker = [this] { ++markerRemovals; };
         services.endProgram = [this](int code) { endCodes.push_back(code); };
         form = std::make_unique<TForm1>(std::move(services));
