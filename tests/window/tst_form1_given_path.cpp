@@ -105,10 +105,11 @@ class Form1GivenPath : public QObject {
         QTest::addColumn<bool>("opened");
         QTest::addColumn<std::uint16_t>("goldOnDisk");
         const QStringList asked{u"confirm"_s};
-        QTest::newRow("unchanged") << false << Answer::Cancel << QStringList{} << true
-                                   << std::uint16_t{2000};
-        QTest::newRow("changedYes") << true << Answer::Yes << (asked + QStringList{u"information"_s})
-                                    << true << std::uint16_t{2570};
+        QTest::newRow("unchanged")
+            << false << Answer::Cancel << QStringList{} << true << std::uint16_t{2000};
+        QTest::newRow("changedYes")
+            << true << Answer::Yes << (asked + QStringList{u"information"_s}) << true
+            << std::uint16_t{2570};
         QTest::newRow("changedNo") << true << Answer::No << asked << true << std::uint16_t{2000};
         QTest::newRow("changedCancel")
             << true << Answer::Cancel << asked << false << std::uint16_t{2000};
