@@ -1,7 +1,9 @@
 #include <cstdlib>
 
+#include "app/bring_forward.h"
 #include "app/command_line.h"
 #include "app/data_module.h"
+#include "app/hand_over.h"
 #include "app/instance_marker.h"
 #include "app/program_end.h"
 #include "window/application_title.h"
@@ -13,6 +15,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// How long a second start waits for the running copy at each step of the hand-over.
+constexpr int kHandOverMilliseconds = 2000;
 
 FormServices ProgramServices(Dialogs& dialogs) {
     FormServices services;
@@ -45,9 +50,13 @@ int main(int argc, char* argv[]) {
     // window's class (the application name) with the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
     const std::string givenPath = commandLine.path.empty() ? "" : AbsolutePath(commandLine.path);
+    const std::string handOverSocket = HandOverSocketPath(ProgramMarkerFolder());
     if (IsAlreadyRunning()) {
+        SendHandOver(handOverSocket, givenPath, kHandOverMilliseconds);
         return 0;
     }
+    HandOverReceiver handOvers;
+    handOvers.Listen(handOverSocket);
     QtDialogs dialogs;
     application.setDialogs(&dialogs);
     TForm1 form1(ProgramServices(dialogs));
@@ -56,6 +65,13 @@ int main(int argc, char* argv[]) {
     if (!givenPath.empty()) {
         form1.OpenGivenPath(givenPath);
     }
+    QObject::connect(&handOvers, &HandOverReceiver::HandedOver, &form1,
+                     [&form1](const std::string& path) {
+                         BringForward(form1);
+                         if (!path.empty()) {
+                             form1.OpenGivenPath(path);
+                         }
+                     });
     ShowActivated(form1);
     return application.exec();
 }

@@ -33,6 +33,7 @@ class ProgramSession {
     }
     const std::string& DisplayName() const { return display_.Name(); }
     const Xdotool& Input() const { return xdotool_; }
+    const std::string& RuntimeFolder() const { return runtimeFolder_.Path(); }
 
     std::unique_ptr<ChildProcess> StartProgram(
         const EnvironmentChanges& more = {}, const std::vector<std::string>& arguments = {}) const {
