@@ -1,10 +1,12 @@
 #include "app/command_line.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -80,6 +82,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return {};
     }
     return ExistingPath(ToBytes(paths.front()));
+}
+
+std::string AbsolutePath(const std::string& path) {
+    if (path.starts_with('/')) {
+        return path;
+    }
+    std::string folder(PATH_MAX, '\0');
+    if (getcwd(folder.data(), folder.size()) == nullptr) {
+        return path;
+    }
+    folder.resize(std::strlen(folder.c_str()));
+    return folder + "/" + path;
 }
 
 void PrintCommandLineTexts(const CommandLine& commandLine) {

@@ -20,5 +20,8 @@ struct CommandLine {
 // so --help, --version and mistakes need neither.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// path as it is, when it starts with '/'; otherwise the working folder, '/' and path.
+std::string AbsolutePath(const std::string& path);
+
 // Prints the texts of a command line that ends the program.
 void PrintCommandLineTexts(const CommandLine& commandLine);

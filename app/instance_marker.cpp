@@ -91,6 +91,10 @@ bool IsAlreadyRunning() {
     return ProgramMarker().IsAlreadyRunning();
 }
 
+const std::string& ProgramMarkerFolder() {
+    return ProgramMarker().Folder();
+}
+
 void RemoveInstanceMarker() {
     ProgramMarker().Remove();
 }

@@ -18,6 +18,7 @@ class InstanceMarker {
     bool IsAlreadyRunning();
     // Lets the marker go; does nothing when this one does not hold it.
     void Remove();
+    const std::string& Folder() const { return folder_; }
 
   private:
     std::string folder_;
@@ -33,4 +34,5 @@ std::string MarkerFolder(const char* runtimeDir, const std::string& tempRoot = "
 
 // The program's own marker, in MarkerFolder(getenv("XDG_RUNTIME_DIR")).
 bool IsAlreadyRunning();
+const std::string& ProgramMarkerFolder();
 void RemoveInstanceMarker();

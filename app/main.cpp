@@ -1,19 +1,29 @@
+#include <cstdlib>
+
+#include "app/bring_forward.h"
 #include "app/command_line.h"
 #include "app/data_module.h"
+#include "app/hand_over.h"
 #include "app/instance_marker.h"
 #include "app/program_end.h"
 #include "window/application_title.h"
 #include "window/form1.h"
 #include "window/guard_report_application.h"
+#include "window/last_opened.h"
 #include "window/qt_dialogs.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// How long a second start waits for the running copy at each step of the hand-over.
+constexpr int kHandOverMilliseconds = 2000;
+
 FormServices ProgramServices(Dialogs& dialogs) {
     FormServices services;
     services.dialogs = &dialogs;
+    services.lastOpenedRecord =
+        LastOpenedRecord(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     services.removeInstanceMarker = RemoveInstanceMarker;
     services.endProgram = EndProgram;
     return services;
@@ -39,15 +49,29 @@ int main(int argc, char* argv[]) {
     // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
     // window's class (the application name) with the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
+    const std::string givenPath = commandLine.path.empty() ? "" : AbsolutePath(commandLine.path);
+    const std::string handOverSocket = HandOverSocketPath(ProgramMarkerFolder());
     if (IsAlreadyRunning()) {
+        SendHandOver(handOverSocket, givenPath, kHandOverMilliseconds);
         return 0;
     }
+    HandOverReceiver handOvers;
+    handOvers.Listen(handOverSocket);
     QtDialogs dialogs;
     application.setDialogs(&dialogs);
     TForm1 form1(ProgramServices(dialogs));
     DataModule dataModule1(u"DataModule1"_s);
     DataModule dataModule2(u"DataModule2"_s);
+    if (!givenPath.empty()) {
+        form1.OpenGivenPath(givenPath);
+    }
+    QObject::connect(&handOvers, &HandOverReceiver::HandedOver, &form1,
+                     [&form1](const std::string& path) {
+                         BringForward(form1);
+                         if (!path.empty()) {
+                             form1.OpenGivenPath(path);
+                         }
+                     });
     ShowActivated(form1);
-    // commandLine.path, when set, waits here for the window to open it.
     return application.exec();
 }

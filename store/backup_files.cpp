@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 
+#include "store/regular_file.h"
+
 namespace ardvane {
 namespace {
 
@@ -39,7 +41,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 // One block from offset on, read and written in full; the bytes moved, 0 at the end, -1 when a
 // call failed.
 ssize_t CopyThroughBuffer(int from, int to, off_t& offset) {
-    std::array<char, 64 * 1024> block;
+    std::array<char, FileBlockSize> block;
     const ssize_t count = ::pread(from, block.data(), block.size(), offset);
     if (count <= 0) {
         return count;

@@ -15,7 +15,6 @@ namespace ardvane {
 namespace {
 
 constexpr std::size_t MaxValueLength = 1023;
-constexpr std::size_t BlockSize = std::size_t{64} * 1024;
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
@@ -215,7 +214,7 @@ bool FeedFile(const std::string& path, IniKeySearch& search) {
     if (descriptor < 0) {
         return false;
     }
-    std::array<char, BlockSize> block;
+    std::array<char, FileBlockSize> block;
     bool firstBlock = true;
     for (;;) {
         const ssize_t count = ::read(descriptor, block.data(), block.size());

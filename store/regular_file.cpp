@@ -40,7 +40,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
         return std::nullopt;
     }
     std::string bytes;
-    std::array<char, 64 * 1024> block;
+    std::array<char, FileBlockSize> block;
     ssize_t count = 0;
     while (bytes.size() < limit) {
         count = ::read(descriptor, block.data(), std::min(block.size(), limit - bytes.size()));

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "store/field_offsets.h"
@@ -34,6 +36,11 @@ class TForm1 : public QWidget, private ValueRowHost {
     // Read access for whoever needs to know what the window holds.
     const ardvane::SaveGameList& SaveGames() const { return list_; }
     const std::string& SaveGameFolder() const { return saveGameFolder_; }
+
+    // Opens a savegame, or a folder as though a file in it was chosen, the way Open opens the
+    // file chosen in the dialog. It waits until the window has started and is free: no reader
+    // or writer running, no box or dialog open. A path that names nothing by then is ignored.
+    void OpenGivenPath(std::string path);
 
     QLabel* Label4 = nullptr;
     QFrame* Panel1 = nullptr;
@@ -82,6 +89,7 @@ class TForm1 : public QWidget, private ValueRowHost {
 
     // Window states (form1_states.cpp).
     void Form1_activate();
+    void OpenPendingPath();
     void CloseFolder();
     void ResetWindow();
     void OpenFolder(const std::string& path);
@@ -94,6 +102,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    void OpenChosenFile(const std::function<std::optional<std::string>()>& choosePath);
     void Button1Click();
     bool FormClose();
     bool AskToSaveChanges(bool offerCancel);
@@ -116,6 +125,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     int backupsKept_ = 0;
     std::string saveGameFolder_;
     QString lastChosenPath_;
+    std::optional<std::string> pendingPath_;
     std::array<ValueRow*, 3> rows_{};  // owned by Panel1
     std::unique_ptr<ComboScenarioList> scenarioList_;
     ButtonKeyRouter* keyRouter_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "store/field_writer.h"
 #include "window/form1.h"
+#include "window/last_opened.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,19 +85,32 @@ QString NotWrittenText(const std::vector<ardvane::NotWrittenSaveGame>& notWritte
 
 // Open.
 void TForm1::BitBtn3Click() {
+    OpenChosenFile([this]() -> std::optional<std::string> {
+        if (lastChosenPath_.isEmpty())
+            lastChosenPath_ = FirstDialogStart(ReadLastOpened(services_.lastOpenedRecord));
+        const std::optional<QString> chosen =
+            services_.dialogs->ChooseSaveGameFile(this, lastChosenPath_);
+        if (!chosen)
+            return std::nullopt;
+        return QFile::encodeName(*chosen).toStdString();
+    });
+}
+
+// The steps of Open, with the savegame whose folder opens from choosePath: the file dialog,
+// or a path given from outside. Nothing chosen leaves the window empty.
+void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& choosePath) {
     if (busy_)
         return;
     if (list_.ValuesChanged() && !AskToSaveChanges(true))
         return;
     CloseFolder();
-    const std::optional<QString> chosen =
-        services_.dialogs->ChooseSaveGameFile(this, lastChosenPath_);
-    if (!chosen)
+    const std::optional<std::string> path = choosePath();
+    if (!path)
         return;
-    lastChosenPath_ = *chosen;
-    const std::string path = QFile::encodeName(*chosen).toStdString();
-    saveGameFolder_ = FolderOf(path);
-    OpenFolder(path);
+    lastChosenPath_ = QFile::decodeName(QByteArray::fromStdString(*path));
+    RememberLastOpened(services_.lastOpenedRecord, *path);
+    saveGameFolder_ = FolderOf(*path);
+    OpenFolder(*path);
 }
 
 // Save.

@@ -40,6 +40,7 @@ void TForm1::Form1_activate() {
     backupsKept_ = configuration.BackupsKept;
     BitBtn3->setFocus();
     setWindowTitle(windowTitle() + kVersion);
+    OpenPendingPath();
 }
 
 // Everything up to and including the last separator.

@@ -26,6 +26,8 @@ struct FormServices {
         scanFolder = [](ardvane::SaveGameList& list, const std::string& folder) {
             return ardvane::ScanFolder(list, folder);
         };
+    // The file that keeps the savegame opened last from one run to the next; empty keeps none.
+    std::string lastOpenedRecord;
     std::function<void()> removeInstanceMarker = [] {};
     // Ends the message loop with this exit code (Exit: 0, out of memory: 1).
     std::function<void(int exitCode)> endProgram;

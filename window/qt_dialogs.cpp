@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -116,7 +117,10 @@ std::optional<QString> QtDialogs::ChooseSaveGameFile(QWidget* parent,
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(u"\"Warcraft 2\" SaveGame (*.SAV)"_s);
     dialog.setDefaultSuffix(u"SAV"_s);
-    if (!lastChosenPath.isEmpty()) {
+    // A folder opens in the dialog; selecting it would only put its name in the file box.
+    if (QFileInfo(lastChosenPath).isDir()) {
+        dialog.setDirectory(lastChosenPath);
+    } else if (!lastChosenPath.isEmpty()) {
         dialog.selectFile(lastChosenPath);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -142,4 +142,12 @@ TEST(CommandLineStartTest, AnExistingPathStartsTheWindow) {
     EXPECT_EQ(program->WaitForExit(60s), 0);
 }
 
+// The running copy may have another working folder: a relative path is made absolute first.
+TEST(CommandLinePathTest, AGivenPathIsMadeAbsolute) {
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(AbsolutePath("/a/B.SAV"), "/a/B.SAV");
+    EXPECT_EQ(AbsolutePath("a/B.SAV"), here + "/a/B.SAV");
+    EXPECT_EQ(AbsolutePath("B.SAV"), here + "/B.SAV");
+}
+
 }  // namespace

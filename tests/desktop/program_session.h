@@ -16,8 +16,9 @@ enum class WindowManagement { None, Openbox };
 
 // Where a test runs the real program: an X server, without a window manager unless the test
 // asks for openbox, and a runtime folder (for the single-instance marker), a settings folder
-// and a state folder (for the backups of Save) of the test's own, so no test meets another's
-// marker or the file dialog's remembered folders, and none writes into the user's home.
+// and a state folder (for the backups and the last opened savegame) of the test's own, so no test
+// meets another's marker or the file dialog's remembered folders, and none writes into the user's
+// home.
 class ProgramSession {
   public:
     explicit ProgramSession(std::string program,
@@ -33,6 +34,7 @@ class ProgramSession {
     }
     const std::string& DisplayName() const { return display_.Name(); }
     const Xdotool& Input() const { return xdotool_; }
+    const std::string& RuntimeFolder() const { return runtimeFolder_.Path(); }
 
     std::unique_ptr<ChildProcess> StartProgram(
         const EnvironmentChanges& more = {}, const std::vector<std::string>& arguments = {}) const {

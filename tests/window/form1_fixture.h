@@ -175,7 +175,8 @@ class Harness {
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     TestFileAccess files;
-    QTemporaryDir stateFolder;  // never the user's own
+    // The state folder of backups and of the savegame opened last: never the user's own.
+    QTemporaryDir stateFolder;
     TestBackupFiles backupFiles;
     std::vector<int> endCodes;
     int markerRemovals = 0;
@@ -183,6 +184,9 @@ class Harness {
     ardvane::FieldOffsets offsets;  // what the configuration holds
     int backupsKept = ardvane::DefaultBackupsKept;
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
+    std::string givenPath;  // handed to the window before it shows, as the command line does
+    std::string lastOpenedRecord =
+        QFile::encodeName(stateFolder.path()).toStdString() + "/ardvane/last-opened";
     std::unique_ptr<TForm1> form;
 
     Harness() { static_cast<ArdvaneApplication*>(qApp)->setDialogs(&dialogs); }
@@ -205,9 +209,12 @@ class Harness {
         };
         if (scanFolder)
             services.scanFolder = scanFolder;
+        services.lastOpenedRecord = lastOpenedRecord;
         services.removeInstanceMarker = [this] { ++markerRemovals; };
         services.endProgram = [this](int code) { endCodes.push_back(code); };
         form = std::make_unique<TForm1>(std::move(services));
+        if (!givenPath.empty())
+            form->OpenGivenPath(givenPath);
         form->show();
         return QTest::qWaitForWindowActive(form.get());
     }

@@ -105,6 +105,26 @@ class FileDialogTest : public QObject {
         QCOMPARE(offered, (QStringList{u"a.SAV"_s, u"b.sav"_s, u"c.Sav"_s}));
     }
 
+    // A folder to start at opens in the dialog, with nothing typed, with or without its slash.
+    void opensInAGivenFolder_data() {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("withSlash") << folder_.path() + u'/';
+        QTest::newRow("withoutSlash") << folder_.path();
+    }
+
+    void opensInAGivenFolder() {
+        QFETCH(QString, start);
+        DialogSeen seen;
+        ModalWatch<QFileDialog> watch([&](QFileDialog& dialog) {
+            seen = Describe(dialog);
+            QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
+        });
+        watch.run([&] { return QtDialogs().ChooseSaveGameFile(nullptr, start); });
+        QVERIFY(watch.seen && !watch.stayedOpen);
+        QCOMPARE(seen.folder, QDir(folder_.path()).absolutePath());
+        QCOMPARE(seen.typedName, QString());
+    }
+
     void choosing_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");

@@ -2,6 +2,7 @@
 // its buttons.
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -235,7 +236,7 @@ class Form1States : public QObject {
         h.Open();
         const QString chosen = h.folder.filePath(u"any.SAV"_s);
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"file"_s, u"file"_s}));
-        QCOMPARE(h.dialogs.shown[0].text, QString());
+        QCOMPARE(h.dialogs.shown[0].text, QDir::homePath() + u'/');
         QCOMPARE(h.dialogs.shown[1].text, chosen);
         QCOMPARE(h.dialogs.shown[2].text, chosen);
     }

@@ -1,0 +1,91 @@
+#include "window/last_opened.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <climits>
+
+namespace {
+
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+// Makes every missing folder along path; only the last one's failure matters to the caller.
+void MakeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        mkdir(path.substr(0, slash).c_str(), S_IRWXU);
+    }
+    mkdir(path.c_str(), S_IRWXU);
+}
+
+QString Shown(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+}  // namespace
+
+std::string LastOpenedRecord(const char* stateHome, const char* home) {
+    std::string folder;
+    if (IsAbsolute(stateHome)) {
+        folder = stateHome;
+    } else if (IsAbsolute(home)) {
+        folder = std::string(home) + "/.local/state";
+    } else {
+        return {};
+    }
+    return folder + "/ardvane/last-opened";
+}
+
+std::string ReadLastOpened(const std::string& record) {
+    const int fd = open(record.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return {};
+    }
+    std::string path(PATH_MAX + 1, '\0');
+    const ssize_t size = read(fd, path.data(), path.size());
+    close(fd);
+    if (size <= 0 || size > PATH_MAX) {
+        return {};
+    }
+    path.resize(static_cast<std::size_t>(size));
+    if (path[0] != '/' || path.find('\0') != std::string::npos) {
+        return {};
+    }
+    return path;
+}
+
+void RememberLastOpened(const std::string& record, const std::string& path) {
+    const std::size_t slash = record.rfind('/');
+    if (record.empty() || slash == std::string::npos) {
+        return;
+    }
+    MakeFolders(record.substr(0, slash));
+    const int fd = open(record.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        return;
+    }
+    [[maybe_unused]] const ssize_t written = write(fd, path.data(), path.size());
+    close(fd);
+}
+
+QString FirstDialogStart(const std::string& lastOpened) {
+    if (Exists(lastOpened)) {
+        return Shown(lastOpened);
+    }
+    const std::string folder = lastOpened.substr(0, lastOpened.rfind('/') + 1);
+    if (Exists(folder)) {
+        return Shown(folder);
+    }
+    return QDir::homePath() + u'/';
+}
