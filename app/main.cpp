@@ -10,7 +10,6 @@
 #include "window/form1.h"
 #include "window/guard_report_application.h"
 #include "window/last_opened.h"
-#include "window/qt_dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,9 +56,7 @@ int main(int argc, char* argv[]) {
     }
     HandOverReceiver handOvers;
     handOvers.Listen(handOverSocket);
-    QtDialogs dialogs;
-    application.setDialogs(&dialogs);
-    TForm1 form1(ProgramServices(dialogs));
+    TForm1 form1(ProgramServices(application.realDialogs()));
     DataModule dataModule1(u"DataModule1"_s);
     DataModule dataModule2(u"DataModule2"_s);
     if (!givenPath.empty()) {

@@ -92,12 +92,17 @@ std::vector<std::string> ConfigFolders(const UserEnvironment& environment) {
     return folders;
 }
 
-std::string BackupsFolder(const UserEnvironment& environment) {
+std::string StateFolder(const UserEnvironment& environment) {
     const std::string stateHome = BaseFolder(environment, environment.StateHome, ".local/state");
     if (stateHome.empty()) {
         return "";
     }
-    return Joined(stateHome, std::string(ProgramFolderName) + "backups/");
+    return Joined(stateHome, ProgramFolderName);
+}
+
+std::string BackupsFolder(const UserEnvironment& environment) {
+    const std::string state = StateFolder(environment);
+    return state.empty() ? "" : state + "backups/";
 }
 
 }  // namespace ardvane

@@ -23,7 +23,10 @@ UserEnvironment CurrentUserEnvironment();
 // (/etc/xdg by default) + ardvane/. Empty and relative values count as unset, as the rules say.
 std::vector<std::string> ConfigFolders(const UserEnvironment& environment);
 
-// $XDG_STATE_HOME/ardvane/backups/ (~/.local/state by default), or "" when no home is known.
+// $XDG_STATE_HOME/ardvane/ (~/.local/state by default), or "" when no home is known.
+std::string StateFolder(const UserEnvironment& environment);
+
+// The backups folder in the state folder, or "" when no home is known.
 std::string BackupsFolder(const UserEnvironment& environment);
 
 }  // namespace ardvane

@@ -18,6 +18,8 @@ class ArdvaneApplication : public QApplication {
 
     // Where the error report goes; nullptr returns to the real message boxes.
     void setDialogs(Dialogs* dialogs);
+    // The real message boxes and file dialog, for the program's window too.
+    Dialogs& realDialogs() { return *ownDialogs_; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 

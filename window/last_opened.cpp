@@ -8,11 +8,9 @@
 #include <QFile>
 #include <climits>
 
-namespace {
+#include "store/user_folders.h"
 
-bool IsAbsolute(const char* path) {
-    return path != nullptr && path[0] == '/';
-}
+namespace {
 
 bool Exists(const std::string& path) {
     struct stat info;
@@ -35,15 +33,9 @@ QString Shown(const std::string& bytes) {
 }  // namespace
 
 std::string LastOpenedRecord(const char* stateHome, const char* home) {
-    std::string folder;
-    if (IsAbsolute(stateHome)) {
-        folder = stateHome;
-    } else if (IsAbsolute(home)) {
-        folder = std::string(home) + "/.local/state";
-    } else {
-        return {};
-    }
-    return folder + "/ardvane/last-opened";
+    const std::string state =
+        ardvane::StateFolder({.Home = home ? home : "", .StateHome = stateHome ? stateHome : ""});
+    return state.empty() ? "" : state + "last-opened";
 }
 
 std::string ReadLastOpened(const std::string& record) {
