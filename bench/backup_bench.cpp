@@ -10,8 +10,8 @@
 
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
+#include "bench/savegame_folder.h"
 #include "bench/side_by_side.h"
-#include "bench/varied_savegame_folder.h"
 #include "store/backup_manifest.h"
 #include "store/backup_pruning.h"
 #include "store/configuration.h"
@@ -23,8 +23,8 @@
 namespace ardvane::bench {
 namespace {
 
-const VariedSaveGameFolder& VariedFolder() {
-    static const VariedSaveGameFolder folder(MaxSaveGames);
+const SaveGameFolder& VariedFolder() {
+    static const SaveGameFolder folder(MostlyDistinctMixed);
     return folder;
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "store/save_game_list.h"
+
 namespace ardvane::bench {
 
 // What a benchmark folder holds: count savegames of the default layout, savegame k (from 1)
@@ -14,6 +16,18 @@ struct FolderShape {
     std::size_t smallest;
     std::size_t largest;
 };
+
+inline constexpr std::size_t SmallSize = 600;
+inline constexpr std::size_t LargeSize = std::size_t{64} * 1024;
+
+// Every time stamp shared by about 200 savegames of one size.
+inline constexpr FolderShape TieHeavySmall{MaxSaveGames, 50, SmallSize, SmallSize};
+// Sizes from 600 bytes to 64 KiB; all but 99 pairs of savegames with a time of their own.
+inline constexpr FolderShape MostlyDistinctMixed{MaxSaveGames, MaxSaveGames - 99, SmallSize,
+                                                 LargeSize};
+// Sizes from 600 bytes to 64 KiB; every time stamp but one shared by 10 savegames.
+inline constexpr FolderShape TiesOfTenMixed{MaxSaveGames, MaxSaveGames / 10 + 1, SmallSize,
+                                            LargeSize};
 
 // A temporary folder of savegames of one shape, removed with its contents.
 class SaveGameFolder {

@@ -19,16 +19,6 @@
 namespace ardvane::bench {
 namespace {
 
-constexpr std::size_t SmallSize = 600;
-constexpr std::size_t LargeSize = 64 * 1024;
-
-// Every time stamp shared by about 200 savegames of one size.
-constexpr FolderShape TieHeavySmall{MaxSaveGames, 50, SmallSize, SmallSize};
-// Sizes from 600 bytes to 64 KiB; all but 99 pairs of savegames with a time of their own.
-constexpr FolderShape MostlyDistinctMixed{MaxSaveGames, MaxSaveGames - 99, SmallSize, LargeSize};
-// Sizes from 600 bytes to 64 KiB; every time stamp but one shared by 10 savegames.
-constexpr FolderShape TiesOfTenMixed{MaxSaveGames, MaxSaveGames / 10 + 1, SmallSize, LargeSize};
-
 // Made at its first use, removed when the benchmarks end.
 template <FolderShape Shape>
 const std::string& FolderOf() {
