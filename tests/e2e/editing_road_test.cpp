@@ -35,6 +35,8 @@ const std::string kNewName = "Keyboard Road";
 constexpr std::uint16_t kTypedGold = 12345;
 constexpr int kOilSteps = 3;
 constexpr std::uint16_t kSliderUnit = 1285;
+// How long the file dialog gets to close after the Return behind a typed path.
+constexpr int kCompletionSeconds = 5;
 
 class EditingRoadTest : public ::testing::Test {
   protected:
@@ -112,6 +114,11 @@ TEST_F(EditingRoadTest, KeysAndOneClickChangeTheNewestSaveGameOnDisk) {
     ASSERT_TRUE(dialog) << "Alt+O did not open the file dialog";
     ASSERT_TRUE(xdotool_.Type(PathOf(newest)));
     ASSERT_TRUE(xdotool_.Key({"Return"}));
+    // On a slow build the dialog's completion list can come up under the typed path and take
+    // the first Return; a person then presses it once more.
+    if (!xdotool_.WaitUntilHidden(*dialog, "Select a folder", kCompletionSeconds)) {
+        ASSERT_TRUE(xdotool_.Key({"Return"}));
+    }
     ASSERT_TRUE(xdotool_.WaitUntilHidden(*dialog, "Select a folder"));
     ASSERT_TRUE(xdotool_.Focus(*window));
 
