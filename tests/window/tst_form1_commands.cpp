@@ -65,7 +65,7 @@ bool Ended(const Harness& h, Command command) {
 }
 
 std::uint16_t GoldInFile(const Harness& h, const std::string& fileName) {
-    return fixture::ValueAt(h.BytesOf(fileName), fixture::kGoldAt);
+    return fixture::ValueAt(h.BytesOf(fileName), fixture::kGoldOffset);
 }
 
 // The backup sets Save made, each ending in '/', in the order of their names (which is the
@@ -292,7 +292,7 @@ class Form1Commands : public QObject {
         QCOMPARE(first->Files.size(), 1u);
         QCOMPARE(first->Files[0].Folder, h.PathOf(""));
         QCOMPARE(first->Files[0].FileName, std::string("TWO.SAV"));
-        QCOMPARE(fixture::ReadBytes(sets[0] + "TWO.SAV"), twoBefore);
+        QCOMPARE(fixture::ReadFile(sets[0] + "TWO.SAV"), twoBefore);
 
         h.backupFiles.failCopy.clear();
         h.Click("BitBtn1");
@@ -300,7 +300,7 @@ class Form1Commands : public QObject {
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
         sets = BackupSets(h);
         QCOMPARE(sets.size(), 2u);
-        QCOMPARE(fixture::ReadBytes(sets[1] + "ONE.SAV"), oneBefore);
+        QCOMPARE(fixture::ReadFile(sets[1] + "ONE.SAV"), oneBefore);
     }
 
     // Keep=0 in the configuration turns backups off.
@@ -330,8 +330,8 @@ class Form1Commands : public QObject {
             h.Pick(item);
             QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
         }
-        const std::string theirs = fixture::SaveGameBytes({"GAME.SAV", "Theirs", 7, 7, 7});
-        fixture::WriteBytes(h.PathOf("GAME.SAV"), theirs, fixture::kFirstStamp + 3600);
+        const std::string theirs = fixture::SaveGameFile{"GAME.SAV", "Theirs", 7, 7, 7}.Bytes();
+        fixture::WriteFile(h.PathOf("GAME.SAV"), theirs, fixture::kFirstStamp + 3600);
         h.files.failOpenForWriting.insert("LOCKED.SAV");
         h.dialogs.shown.clear();
 

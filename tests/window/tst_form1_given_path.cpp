@@ -40,8 +40,8 @@ void AddTwo(Harness& h) {
 struct OtherFolder {
     QTemporaryDir dir;
     OtherFolder() {
-        fixture::WriteBytes(File(), fixture::SaveGameBytes({"OTHER.SAV", "Other", 7, 8, 9}),
-                            fixture::kFirstStamp);
+        fixture::WriteFile(File(), fixture::SaveGameFile{"OTHER.SAV", "Other", 7, 8, 9}.Bytes(),
+                           fixture::kFirstStamp);
     }
     std::string Folder() const { return QFile::encodeName(dir.path()).toStdString() + '/'; }
     std::string File() const { return Folder() + "OTHER.SAV"; }
@@ -140,7 +140,7 @@ class Form1GivenPath : public QObject {
         QCOMPARE(h.form->SaveGameFolder(), opened ? other.Folder() : h.PathOf(""));
         QCOMPARE(h.list().SaveGameCount(), opened ? 1 : 2);
         QCOMPARE(h.ValuesChanged(), changed && !opened);
-        QCOMPARE(fixture::ValueAt(h.BytesOf("NEW.SAV"), fixture::kGoldAt), goldOnDisk);
+        QCOMPARE(fixture::ValueAt(h.BytesOf("NEW.SAV"), fixture::kGoldOffset), goldOnDisk);
     }
 
     // While a box is open the path waits, and it opens once the box has closed.

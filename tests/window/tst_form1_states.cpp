@@ -119,9 +119,9 @@ void MakeUnreadableEntries(Harness& h, const QTemporaryDir& folder) {
     const std::string path = QFile::encodeName(folder.path()).toStdString() + '/';
     QVERIFY(mkdir((path + "Dir.SAV").c_str(), 0700) == 0);
     QVERIFY(symlink((path + "nothing").c_str(), (path + "W.SAV").c_str()) == 0);
-    fixture::WriteBytes(path + "target", "bytes", fixture::kFirstStamp);
+    fixture::WriteFile(path + "target", "bytes", fixture::kFirstStamp);
     QVERIFY(symlink((path + "target").c_str(), (path + "L.SAV").c_str()) == 0);
-    fixture::WriteBytes(path + "U.SAV", fixture::SaveGameBytes({}), fixture::kFirstStamp);
+    fixture::WriteFile(path + "U.SAV", fixture::SaveGameFile{}.Bytes(), fixture::kFirstStamp);
     h.files.failOpenForReading.insert("U.SAV");
 }
 

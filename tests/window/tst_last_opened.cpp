@@ -90,11 +90,11 @@ class LastOpened : public QObject {
         previous.Click("BitBtn3");
         previous.form.reset();
         if (remembered == Remembered::Relative)
-            fixture::WriteBytes(previous.lastOpenedRecord, "OLD.SAV", fixture::kFirstStamp);
+            fixture::WriteFile(previous.lastOpenedRecord, "OLD.SAV", fixture::kFirstStamp);
         if (remembered == Remembered::WithNul)
-            fixture::WriteBytes(previous.lastOpenedRecord,
-                                QFile::encodeName(saveGame).toStdString() + std::string(1, '\0'),
-                                fixture::kFirstStamp);
+            fixture::WriteFile(previous.lastOpenedRecord,
+                               QFile::encodeName(saveGame).toStdString() + std::string(1, '\0'),
+                               fixture::kFirstStamp);
 
         Harness next;
         next.lastOpenedRecord = previous.lastOpenedRecord;
@@ -112,7 +112,7 @@ class LastOpened : public QObject {
         previous.givenPath = previous.PathOf("OLD.SAV");
         QVERIFY(previous.Start());
         QTRY_COMPARE(previous.list().SaveGameCount(), 1);
-        QCOMPARE(fixture::ReadBytes(previous.lastOpenedRecord), previous.givenPath);
+        QCOMPARE(fixture::ReadFile(previous.lastOpenedRecord), previous.givenPath);
     }
 };
 
