@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "store/field_writer.h"
 #include "store/folder_scan.h"
 #include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::bench {
 namespace {
@@ -35,25 +35,6 @@ void SyncFileSystemOf(const std::string& folder) {
     syncfs(fd);
     close(fd);
 }
-
-// A temporary folder beside the savegames (the same file system), removed with its contents.
-class BackupsFolder {
-  public:
-    BackupsFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ardvane-bench-backups-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern + "/";
-    }
-    ~BackupsFolder() { std::filesystem::remove_all(folder_); }
-
-    const std::string& Folder() const { return folder_; }
-
-  private:
-    std::string folder_;
-};
 
 // How many savegames the sets in backupsFolder hold.
 std::size_t BackedUpFiles(const std::string& backupsFolder) {
@@ -80,7 +61,8 @@ void SaveWithBackups(benchmark::State& state) {
     ScanFolder(list, folder);
     ReadSaveGameFields(list, folder, offsets, port);
     const std::vector<RawSaveGame> raw = RawOpenFolder(folder);
-    const BackupsFolder backups;
+    // Beside the savegames: both are temporary folders, on the same file system.
+    const testing::TempFolder backups;
     const BackupOptions options{backups.Folder() + "store/", DefaultBackupsKept};
     const std::string rawSet = backups.Folder() + "raw/";
     Samples store;
