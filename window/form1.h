@@ -93,7 +93,6 @@ class TForm1 : public QWidget, private ValueRowHost {
     void CloseFolder();
     void ResetWindow();
     void OpenFolder(const std::string& path);
-    static std::string FolderOf(const std::string& path);
     void ShowFirstEntry();
     void ShowSelectedEntry();
     void HideValueEditors() override;

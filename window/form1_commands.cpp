@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/field_writer.h"
+#include "store/paths_in_folder.h"
 #include "window/form1.h"
 #include "window/last_opened.h"
 
@@ -109,7 +110,7 @@ void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& c
         return;
     lastChosenPath_ = QFile::decodeName(QByteArray::fromStdString(*path));
     RememberLastOpened(services_.lastOpenedRecord, *path);
-    saveGameFolder_ = FolderOf(*path);
+    saveGameFolder_ = ardvane::FolderOf(*path);
     OpenFolder(*path);
 }
 

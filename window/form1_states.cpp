@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 
 #include "store/field_reader.h"
+#include "store/paths_in_folder.h"
 #include "window/form1.h"
 #include "window/toolkit/button_key_router.h"
 #include "window/toolkit/edit_box.h"
@@ -43,11 +44,6 @@ void TForm1::Form1_activate() {
     OpenPendingPath();
 }
 
-// Everything up to and including the last separator.
-std::string TForm1::FolderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 void TForm1::CloseFolder() {
     if (ardvane::ReleaseList(list_))
         ResetWindow();
@@ -66,7 +62,7 @@ void TForm1::ResetWindow() {
 }
 
 void TForm1::OpenFolder(const std::string& path) {
-    const std::string folder = FolderOf(path);
+    const std::string folder = ardvane::FolderOf(path);
     if (services_.scanFolder(list_, folder) == ardvane::ScanOutcome::OutOfMemory) {
         EndForLackOfMemory();
         return;
