@@ -10,8 +10,6 @@
 class ClickableLabel;
 class EditBox;
 class NotifyingSlider;
-class QFrame;
-class QLabel;
 class QWidget;
 
 // What a value row needs of its window.
@@ -31,21 +29,28 @@ class ValueRowHost {
     ~ValueRowHost() = default;
 };
 
-using ValueField = std::uint16_t ardvane::SaveGameEntry::*;
+// The layout names of a row's controls.
+struct ValueRowNames {
+    const char* Picture;
+    const char* Slider;
+    const char* Frame;
+    const char* Label;  // shows the value; a click opens the box over it
+    const char* Box;    // edits the value
+};
 
-// One row of the value panel and the entry field it edits.
+// One row of the value panel and the entry's value it edits.
 struct ValueRowSetup {
-    int number = 1;  // 1 to 3: ImageN, BevelN, LabelN, TrackBarN; the value box is Edit(N+1)
-    QString what;    // "Gold", "Lumber" or "Oil", for screen readers
-    int top = 0;     // the picture's top in the panel; the other controls lie relative to it
+    ValueRowNames names;
+    QString what;  // "Gold", "Lumber" or "Oil", for screen readers
+    int top = 0;   // the picture's top in the panel; the other controls lie relative to it
     int labelLeft = 0;
     int labelWidth = 0;
     QPixmap picture;
-    ValueField field = nullptr;
+    std::uint16_t ardvane::SaveGameEntry::*value = nullptr;
 };
 
 // A picture, a slider, a framed value label and the value box that opens over the label.
-// The slider and the box store into the selected entry's field; the handlers of all three
+// The slider and the box store into the selected entry's value; the handlers of all three
 // rows (TrackBarNChange, LabelN_click, EditMChange, EditMKeyDown, EditMClick) are the ones
 // below.
 class ValueRow : public QObject {
@@ -57,9 +62,6 @@ class ValueRow : public QObject {
 
     ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& host);
 
-    QLabel* picture() const { return picture_; }
-    QFrame* bevel() const { return bevel_; }
-    ClickableLabel* label() const { return label_; }
     NotifyingSlider* slider() const { return slider_; }
     EditBox* box() const { return box_; }
 
@@ -88,9 +90,7 @@ class ValueRow : public QObject {
     void Accept();
 
     ValueRowHost& host_;
-    ValueField field_;
-    QLabel* picture_ = nullptr;
-    QFrame* bevel_ = nullptr;
+    std::uint16_t ardvane::SaveGameEntry::*value_;
     ClickableLabel* label_ = nullptr;
     NotifyingSlider* slider_ = nullptr;
     EditBox* box_ = nullptr;

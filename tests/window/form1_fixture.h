@@ -242,11 +242,11 @@ class Harness {
     // Open, choosing a file of the folder (it need not exist).
     void Open() {
         dialogs.files.push_back(folder.filePath(QStringLiteral("any.SAV")));
-        Click("BitBtn3");
+        Click(form1::OpenButton);
     }
     // Picks item k of the scenario list with the keyboard, as the user does.
     void Pick(int item) {
-        auto* list = Find<QComboBox>("ComboBox1");
+        auto* list = Find<QComboBox>(form1::ScenarioList);
         list->setFocus();
         while (list->currentIndex() < item)
             QTest::keyClick(list, Qt::Key_Down);
