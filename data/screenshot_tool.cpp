@@ -9,9 +9,16 @@
 #include <cstdio>
 #include <string>
 
+#include "window/ardvane_application.h"
 #include "window/dialogs.h"
 #include "window/form1.h"
-#include "window/guard_report_application.h"
+
+using ardvane::Answer;
+using ardvane::ArdvaneApplication;
+using ardvane::Dialogs;
+using ardvane::FormServices;
+using ardvane::TForm1;
+namespace form1 = ardvane::form1;
 
 // Paints the window as the README and the metainfo show it: a folder of savegames of our own,
 // opened through the Open button, then grabbed. Usage: ardvane_screenshot FILE.png, run with

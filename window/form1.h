@@ -14,11 +14,14 @@
 #include "window/form_services.h"
 #include "window/value_row.h"
 
-class ButtonKeyRouter;
-class EditBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace ardvane {
+
+class ButtonKeyRouter;
+class EditBox;
 
 // The window and its controls keep the object names of the original layout; tests find the
 // controls by them. What each layout name is:
@@ -58,7 +61,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     ~TForm1() override;
 
     // Read access for whoever needs to know what the window holds.
-    const ardvane::SaveGameList& SaveGames() const { return list_; }
+    const SaveGameList& SaveGames() const { return list_; }
     const std::string& SaveGameFolder() const { return saveGameFolder_; }
 
     // Opens a savegame, or a folder as though a file in it was chosen, the way Open opens the
@@ -109,13 +112,13 @@ class TForm1 : public QWidget, private ValueRowHost {
     void Edit1Enter();
     void RenameSelectedScenario();
     int SaveGameCount() const override;
-    ardvane::SaveGameEntry& SelectedEntry() override;
-    void MarkChanged(ardvane::SaveGameEntry& entry) override;
+    SaveGameEntry& SelectedEntry() override;
+    void MarkChanged(SaveGameEntry& entry) override;
     void SetSaveDefault(bool isDefault) override;
 
     FormServices services_;
-    ardvane::SaveGameList list_;
-    ardvane::FieldOffsets offsets_;
+    SaveGameList list_;
+    FieldOffsets offsets_;
     int backupsKept_ = 0;
     std::string saveGameFolder_;
     QString lastChosenPath_;
@@ -136,3 +139,5 @@ class TForm1 : public QWidget, private ValueRowHost {
     // Exit or the out-of-memory path ended the program: closing asks nothing any more.
     bool ending_ = false;
 };
+
+}  // namespace ardvane

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 const QString kPrompt = u"You have changed some values!\rDo you want to save them?"_s;
@@ -58,18 +60,18 @@ enum Paragraph { kNotSavedParagraph, kBackupFailedParagraph, kChangedOnDiskParag
 // Savegames that another program changed need the user to open the folder again, and those
 // without a backup need room on the disk; the others can simply be saved again once their cause
 // is gone. Each kind gets its own paragraph.
-Paragraph ParagraphOf(ardvane::NotWrittenReason reason) {
+Paragraph ParagraphOf(NotWrittenReason reason) {
     switch (reason) {
-        case ardvane::NotWrittenReason::ChangedOnDisk:
+        case NotWrittenReason::ChangedOnDisk:
             return kChangedOnDiskParagraph;
-        case ardvane::NotWrittenReason::BackupFailed:
+        case NotWrittenReason::BackupFailed:
             return kBackupFailedParagraph;
         default:
             return kNotSavedParagraph;
     }
 }
 
-QString NotWrittenText(const std::vector<ardvane::NotWrittenSaveGame>& notWritten) {
+QString NotWrittenText(const std::vector<NotWrittenSaveGame>& notWritten) {
     const std::array<QString, 3> headings{kNotSaved, kBackupFailed, kChangedOnDisk};
     std::array<std::vector<std::string>, 3> fileNames;
     for (const auto& saveGame : notWritten)
@@ -110,7 +112,7 @@ void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& c
         return;
     lastChosenPath_ = QFile::decodeName(QByteArray::fromStdString(*path));
     RememberLastOpened(services_.lastOpenedRecord, *path);
-    saveGameFolder_ = ardvane::FolderOf(*path);
+    saveGameFolder_ = FolderOf(*path);
     OpenFolder(*path);
 }
 
@@ -178,7 +180,7 @@ bool TForm1::AskToSaveChanges(bool offerCancel) {
 
 // Returns whether every changed savegame was written.
 bool TForm1::SaveChanges() {
-    ardvane::SaveResult result;
+    SaveResult result;
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
@@ -203,3 +205,5 @@ void TForm1::EndForLackOfMemory() {
     ending_ = true;
     services_.endProgram(1);
 }
+
+}  // namespace ardvane

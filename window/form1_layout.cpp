@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 // The layout's numbers are logical pixels; the client area is fixed at this size.
@@ -104,10 +106,9 @@ void TForm1::CreateValuePanel() {
     auto* panel = PlaceContainer<QFrame>(this, form1::ValuePanel, {6, 192, 391, 202}, u"Values"_s);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const ValueRowSetup setups[] = {
-        {form1::GoldRow, u"Gold"_s, 6, 300, 73, GoldPicture(), &ardvane::SaveGameEntry::Gold},
-        {form1::LumberRow, u"Lumber"_s, 72, 301, 72, LumberPicture(),
-         &ardvane::SaveGameEntry::Lumber},
-        {form1::OilRow, u"Oil"_s, 138, 301, 72, OilPicture(), &ardvane::SaveGameEntry::Oil},
+        {form1::GoldRow, u"Gold"_s, 6, 300, 73, GoldPicture(), &SaveGameEntry::Gold},
+        {form1::LumberRow, u"Lumber"_s, 72, 301, 72, LumberPicture(), &SaveGameEntry::Lumber},
+        {form1::OilRow, u"Oil"_s, 138, 301, 72, OilPicture(), &SaveGameEntry::Oil},
     };
     for (std::size_t k = 0; k < rows_.size(); ++k)
         rows_[k] = new ValueRow(panel, setups[k], *this);
@@ -202,3 +203,5 @@ void TForm1::SetKeyRouting() {
 void TForm1::PlaceOnScreen() {
     (new ScreenCentring(this))->centre();
 }
+
+}  // namespace ardvane

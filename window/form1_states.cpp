@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 const QString kVersion = u"1.0"_s;
@@ -36,7 +38,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::Form1_activate() {
     list_.Entries().clear();
     list_.SetValuesChanged(false);
-    const ardvane::Configuration configuration = services_.loadConfiguration();
+    const Configuration configuration = services_.loadConfiguration();
     offsets_ = configuration.Offsets;
     backupsKept_ = configuration.BackupsKept;
     BitBtn3->setFocus();
@@ -45,7 +47,7 @@ void TForm1::Form1_activate() {
 }
 
 void TForm1::CloseFolder() {
-    if (ardvane::ReleaseList(list_))
+    if (ReleaseList(list_))
         ResetWindow();
 }
 
@@ -62,8 +64,8 @@ void TForm1::ResetWindow() {
 }
 
 void TForm1::OpenFolder(const std::string& path) {
-    const std::string folder = ardvane::FolderOf(path);
-    if (services_.scanFolder(list_, folder) == ardvane::ScanOutcome::OutOfMemory) {
+    const std::string folder = FolderOf(path);
+    if (services_.scanFolder(list_, folder) == ScanOutcome::OutOfMemory) {
         EndForLackOfMemory();
         return;
     }
@@ -73,7 +75,7 @@ void TForm1::OpenFolder(const std::string& path) {
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
-        ardvane::ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
+        ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
     }
     // The reader drops every entry that cannot be opened; with none left the folder holds no
     // savegame after all, and the window stays empty.
@@ -93,7 +95,7 @@ void TForm1::ShowFirstEntry() {
     // Right after the file dialog the window is often not active yet: the focus then arrives
     // only at the activation, which selects nothing, so the whole name is selected here.
     Edit1->selectAll();
-    const ardvane::SaveGameEntry& first = list_.Entry(1);
+    const SaveGameEntry& first = list_.Entry(1);
     for (ValueRow* row : rows_)
         row->ShowLoaded(first);
     Label5->setText(ShownFileName(first.FileName));
@@ -106,7 +108,7 @@ void TForm1::ShowSelectedEntry() {
         return;
     const int item = ComboBox1->currentIndex();
     Edit1->setTextFromCode(ComboBox1->itemText(item));
-    const ardvane::SaveGameEntry& entry = list_.Entry(item + 1);
+    const SaveGameEntry& entry = list_.Entry(item + 1);
     for (ValueRow* row : rows_)
         row->ShowEntry(entry);
     Label5->setText(ShownFileName(entry.FileName));
@@ -117,3 +119,5 @@ void TForm1::HideValueEditors() {
         row->HideBox();
     keyRouter_->setDefaultButton(BitBtn1);
 }
+
+}  // namespace ardvane

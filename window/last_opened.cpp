@@ -11,6 +11,8 @@
 #include "store/paths_in_folder.h"
 #include "store/user_folders.h"
 
+namespace ardvane {
+
 namespace {
 
 bool Exists(const std::string& path) {
@@ -35,7 +37,7 @@ QString Shown(const std::string& bytes) {
 
 std::string LastOpenedRecord(const char* stateHome, const char* home) {
     const std::string state =
-        ardvane::StateFolder({.Home = home ? home : "", .StateHome = stateHome ? stateHome : ""});
+        StateFolder({.Home = home ? home : "", .StateHome = stateHome ? stateHome : ""});
     return state.empty() ? "" : state + "last-opened";
 }
 
@@ -58,7 +60,7 @@ std::string ReadLastOpened(const std::string& record) {
 }
 
 void RememberLastOpened(const std::string& record, const std::string& path) {
-    const std::string folder = ardvane::FolderOf(record);
+    const std::string folder = FolderOf(record);
     if (folder.empty()) {
         return;
     }
@@ -76,9 +78,11 @@ QString FirstDialogStart(const std::string& lastOpened) {
     if (Exists(lastOpened)) {
         return Shown(lastOpened);
     }
-    const std::string folder = ardvane::FolderOf(lastOpened);
+    const std::string folder = FolderOf(lastOpened);
     if (Exists(folder)) {
         return Shown(folder);
     }
     return QDir::homePath() + u'/';
 }
+
+}  // namespace ardvane

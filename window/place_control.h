@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace ardvane {
+
 // A new control on its parent, under its layout name, at its place in the layout.
 template <typename Control>
 Control* Place(QWidget* parent, const char* name, QRect geometry) {
@@ -12,3 +14,5 @@ Control* Place(QWidget* parent, const char* name, QRect geometry) {
     control->setGeometry(geometry);
     return control;
 }
+
+}  // namespace ardvane

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 const QString kLabelHint = u"click here to change..."_s;
@@ -68,13 +70,13 @@ void ValueRow::ConnectHandlers() {
     connect(box_, &EditBox::clicked, this, &ValueRow::BoxClick);
 }
 
-void ValueRow::ShowLoaded(const ardvane::SaveGameEntry& entry) {
+void ValueRow::ShowLoaded(const SaveGameEntry& entry) {
     slider_->setEnabled(true);
     ShowEntry(entry);
     label_->setToolTip(kLabelHint);
 }
 
-void ValueRow::ShowEntry(const ardvane::SaveGameEntry& entry) {
+void ValueRow::ShowEntry(const SaveGameEntry& entry) {
     ShowValue(entry.*value_);
 }
 
@@ -143,7 +145,7 @@ void ValueRow::BoxClick() {
 void ValueRow::Accept() {
     const QString text = box_->text();
     if (!text.isEmpty()) {
-        const int value = ardvane::NumberTextValue(text.toStdString());
+        const int value = NumberTextValue(text.toStdString());
         ShowAmount(text, value);
         slider_->setValue(value / ValueStep);
         StoreValue(value);
@@ -153,9 +155,11 @@ void ValueRow::Accept() {
 }
 
 void ValueRow::StoreValue(int value) {
-    ardvane::SaveGameEntry& entry = host_.SelectedEntry();
+    SaveGameEntry& entry = host_.SelectedEntry();
     if (value < 0 || value > kMaximumValue)
-        throw ardvane::RangeError();
+        throw RangeError();
     entry.*value_ = static_cast<std::uint16_t>(value);
     host_.MarkChanged(entry);
 }
+
+}  // namespace ardvane

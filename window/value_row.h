@@ -7,10 +7,13 @@
 
 #include "store/save_game_list.h"
 
+class QWidget;
+
+namespace ardvane {
+
 class ClickableLabel;
 class EditBox;
 class NotifyingSlider;
-class QWidget;
 
 // What a value row needs of its window.
 class ValueRowHost {
@@ -18,9 +21,9 @@ class ValueRowHost {
     // 0 while no folder is open.
     virtual int SaveGameCount() const = 0;
     // The selected scenario's entry; RangeError when no scenario is selected.
-    virtual ardvane::SaveGameEntry& SelectedEntry() = 0;
+    virtual SaveGameEntry& SelectedEntry() = 0;
     // Sets the entry's Changed flag and ValuesChanged.
-    virtual void MarkChanged(ardvane::SaveGameEntry& entry) = 0;
+    virtual void MarkChanged(SaveGameEntry& entry) = 0;
     virtual void HideValueEditors() = 0;
     // Save becomes the default button again, or no button is the default.
     virtual void SetSaveDefault(bool isDefault) = 0;
@@ -46,7 +49,7 @@ struct ValueRowSetup {
     int labelLeft = 0;
     int labelWidth = 0;
     QPixmap picture;
-    std::uint16_t ardvane::SaveGameEntry::*value = nullptr;
+    std::uint16_t SaveGameEntry::*value = nullptr;
 };
 
 // A picture, a slider, a framed value label and the value box that opens over the label.
@@ -67,9 +70,9 @@ class ValueRow : public QObject {
 
     // The loaded state: slider enabled at the value's position, the value in the label, the
     // label's hint on.
-    void ShowLoaded(const ardvane::SaveGameEntry& entry);
+    void ShowLoaded(const SaveGameEntry& entry);
     // Slider position and label caption for the entry's value.
-    void ShowEntry(const ardvane::SaveGameEntry& entry);
+    void ShowEntry(const SaveGameEntry& entry);
     // The empty state: box emptied and hidden, slider at 0 and disabled, label empty, no hint.
     void Reset();
     // Closes the box; its text stays.
@@ -90,8 +93,10 @@ class ValueRow : public QObject {
     void Accept();
 
     ValueRowHost& host_;
-    std::uint16_t ardvane::SaveGameEntry::*value_;
+    std::uint16_t SaveGameEntry::*value_;
     ClickableLabel* label_ = nullptr;
     NotifyingSlider* slider_ = nullptr;
     EditBox* box_ = nullptr;
 };
+
+}  // namespace ardvane

@@ -13,6 +13,10 @@
 #include "tests/desktop/private_folder.h"
 #include "tests/desktop/program_session.h"
 
+using ardvane::AbsolutePath;
+using ardvane::CommandLine;
+using ardvane::ParseCommandLine;
+
 namespace {
 
 using ardvane::testing::ErrorOutput;

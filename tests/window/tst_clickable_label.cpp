@@ -3,6 +3,7 @@
 
 #include "window/toolkit/clickable_label.h"
 
+using ardvane::ClickableLabel;
 using namespace Qt::StringLiterals;
 
 class ClickableLabelTest : public QObject {

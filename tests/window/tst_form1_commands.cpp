@@ -16,6 +16,10 @@
 #include "window/combo_scenario_list.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::Answer;
+using ardvane::ComboScenarioList;
+using ardvane::EditBox;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 

@@ -15,6 +15,10 @@
 #include "window/cp437.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::Answer;
+using ardvane::EditBox;
+using ardvane::TextFromCp437;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 

@@ -10,6 +10,9 @@
 #include "form1_fixture.h"
 #include "window/combo_scenario_list.h"
 
+using ardvane::Answer;
+using ardvane::ComboScenarioList;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 

@@ -15,6 +15,8 @@
 #include "uneven_gaps.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::EditBox;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 

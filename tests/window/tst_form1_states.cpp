@@ -11,6 +11,8 @@
 #include "form1_fixture.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::EditBox;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 

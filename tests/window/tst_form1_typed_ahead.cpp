@@ -7,6 +7,7 @@
 #include "form1_fixture.h"
 #include "typed_ahead.h"
 
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 

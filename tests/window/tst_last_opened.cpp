@@ -7,6 +7,8 @@
 #include "form1_fixture.h"
 #include "window/last_opened.h"
 
+using ardvane::LastOpenedRecord;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
