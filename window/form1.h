@@ -103,7 +103,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     void Button1Click();
     bool FormClose();
     bool AskToSaveChanges(bool offerCancel);
-    bool SaveChanges();
+    bool SaveAndReport();
     void EndForLackOfMemory();
 
     // Editing (form1_editing.cpp).

@@ -121,7 +121,7 @@ void TForm1::BitBtn1Click() {
     if (busy_)
         return;
     if (list_.ValuesChanged()) {
-        SaveChanges();
+        SaveAndReport();
     } else {
         services_.dialogs->ShowInformation(kNothingToSave);
     }
@@ -169,7 +169,7 @@ bool TForm1::FormClose() {
 bool TForm1::AskToSaveChanges(bool offerCancel) {
     switch (services_.dialogs->Confirm(kPrompt, offerCancel)) {
         case Answer::Yes:
-            return SaveChanges();
+            return SaveAndReport();
         case Answer::No:
             return true;
         case Answer::Cancel:
@@ -179,14 +179,13 @@ bool TForm1::AskToSaveChanges(bool offerCancel) {
 }
 
 // Returns whether every changed savegame was written.
-bool TForm1::SaveChanges() {
+bool TForm1::SaveAndReport() {
     SaveResult result;
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
-        result =
-            ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.files,
-                                 {services_.backupsFolder, backupsKept_, services_.backupFiles});
+        result = SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.files,
+                             {services_.backupsFolder, backupsKept_, services_.backupFiles});
     }
     if (!result.WriterRan)
         return true;
