@@ -37,9 +37,9 @@ void SyncFileSystemOf(const std::string& folder) {
 }
 
 // A temporary folder beside the savegames (the same file system), removed with its contents.
-class BackupsFolder {
+class TemporaryBackupsFolder {
   public:
-    BackupsFolder() {
+    TemporaryBackupsFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "ardvane-bench-backups-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -47,7 +47,7 @@ class BackupsFolder {
         }
         folder_ = pattern + "/";
     }
-    ~BackupsFolder() { std::filesystem::remove_all(folder_); }
+    ~TemporaryBackupsFolder() { std::filesystem::remove_all(folder_); }
 
     const std::string& Folder() const { return folder_; }
 
@@ -80,7 +80,7 @@ void SaveWithBackups(benchmark::State& state) {
     ScanFolder(list, folder);
     ReadSaveGameFields(list, folder, offsets, port);
     const std::vector<RawSaveGame> raw = RawOpenFolder(folder);
-    const BackupsFolder backups;
+    const TemporaryBackupsFolder backups;
     const BackupOptions options{backups.Folder() + "store/", DefaultBackupsKept};
     const std::string rawSet = backups.Folder() + "raw/";
     Samples store;
