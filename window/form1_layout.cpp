@@ -14,7 +14,6 @@
 #include "window/pictures.h"
 #include "window/place_control.h"
 #include "window/toolkit/button_key_router.h"
-#include "window/toolkit/clickable_label.h"
 #include "window/toolkit/edit_box.h"
 #include "window/toolkit/notifying_slider.h"
 #include "window/toolkit/screen_centring.h"
