@@ -10,9 +10,16 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/savegame_bytes.h"
+#include "window/ardvane_application.h"
 #include "window/dialogs.h"
 #include "window/form1.h"
-#include "window/guard_report_application.h"
+
+using ardvane::Answer;
+using ardvane::ArdvaneApplication;
+using ardvane::Dialogs;
+using ardvane::FormServices;
+using ardvane::TForm1;
+namespace form1 = ardvane::form1;
 
 // Paints the window as the README and the metainfo show it: a folder of savegames of our own,
 // opened through the Open button, then grabbed. Usage: ardvane_screenshot FILE.png, run with
@@ -111,7 +118,7 @@ int main(int argc, char* argv[]) {
     if (!ShowActivated(form)) {
         return Fail("the window did not become active");
     }
-    form.findChild<QPushButton*>(u"BitBtn3"_s)->click();
+    form.findChild<QPushButton*>(QString::fromLatin1(form1::OpenButton))->click();
     QCoreApplication::processEvents();
     const int loaded = form.SaveGames().SaveGameCount();
     if (loaded != static_cast<int>(std::size(kSaveGames)) || !dialogs.boxes.isEmpty()) {

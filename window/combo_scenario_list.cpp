@@ -6,6 +6,8 @@
 #include "window/cp437.h"
 #include "window/toolkit/edit_box.h"
 
+namespace ardvane {
+
 // Qt makes the first item added to an empty list the current one.
 void ComboScenarioList::AppendItem(const std::string& nameBytes) {
     list_.addItem(TextFromCp437(nameBytes));
@@ -29,3 +31,5 @@ void ComboScenarioList::PumpEvents() {
     lastPump_ = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+}  // namespace ardvane

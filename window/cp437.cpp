@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace ardvane {
+
 namespace {
 
 // Code page 437 as shown on screen: the control bytes 1-31 and 127 in their graphic forms.
@@ -69,3 +71,5 @@ std::string Cp437FromText(const QString& text) {
 bool IsCp437Character(QChar c) {
     return !c.isNull() && Find(c) != nullptr;
 }
+
+}  // namespace ardvane

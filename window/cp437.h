@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+namespace ardvane {
+
 // Scenario names are bytes. They are shown through code page 437, with its graphic forms for
 // the control bytes 1-31 and 127, so that every byte value round-trips unchanged.
 
@@ -14,3 +16,5 @@ QString TextFromCp437(const std::string& bytes);
 std::string Cp437FromText(const QString& text);
 // Whether code page 437 holds the character (NUL excluded: it cannot be typed into a name).
 bool IsCp437Character(QChar c);
+
+}  // namespace ardvane

@@ -13,6 +13,10 @@
 #include "tests/desktop/program_session.h"
 #include "tests/support/temp_folder.h"
 
+using ardvane::AbsolutePath;
+using ardvane::CommandLine;
+using ardvane::ParseCommandLine;
+
 namespace {
 
 using ardvane::testing::ErrorOutput;

@@ -9,6 +9,9 @@
 
 #include "tests/support/temp_folder.h"
 
+using ardvane::HandOverSocketPath;
+using ardvane::ReadHandOver;
+
 namespace {
 
 using ardvane::testing::TempFolder;

@@ -13,6 +13,9 @@
 
 #include "tests/support/temp_folder.h"
 
+using ardvane::InstanceMarker;
+using ardvane::MarkerFolder;
+
 extern char** environ;
 
 namespace {

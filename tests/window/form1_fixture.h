@@ -26,15 +26,15 @@
 #include "tests/support/failing_file_access.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/savegame_bytes.h"
+#include "window/ardvane_application.h"
 #include "window/form1.h"
-#include "window/guard_report_application.h"
 
 // Qt Test's main, with the application object that reports errors out of handlers.
-#define ARDVANE_WINDOW_TEST_MAIN(TestClass)     \
-    int main(int argc, char** argv) {           \
-        ArdvaneApplication app(argc, argv);     \
-        TestClass test;                         \
-        return QTest::qExec(&test, argc, argv); \
+#define ARDVANE_WINDOW_TEST_MAIN(TestClass)          \
+    int main(int argc, char** argv) {                \
+        ardvane::ArdvaneApplication app(argc, argv); \
+        TestClass test;                              \
+        return QTest::qExec(&test, argc, argv);      \
     }
 
 namespace fixture {
@@ -106,18 +106,18 @@ class Harness {
     std::string givenPath;  // handed to the window before it shows, as the command line does
     std::string lastOpenedRecord =
         QFile::encodeName(stateFolder.path()).toStdString() + "/ardvane/last-opened";
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<ardvane::TForm1> form;
 
-    Harness() { static_cast<ArdvaneApplication*>(qApp)->setDialogs(&dialogs); }
+    Harness() { static_cast<ardvane::ArdvaneApplication*>(qApp)->setDialogs(&dialogs); }
     ~Harness() {
         form.reset();
-        static_cast<ArdvaneApplication*>(qApp)->setDialogs(nullptr);
+        static_cast<ardvane::ArdvaneApplication*>(qApp)->setDialogs(nullptr);
         RemoveFiles();
     }
 
     // Creates and shows the window; false when it did not become active.
     bool Start() {
-        FormServices services;
+        ardvane::FormServices services;
         services.dialogs = &dialogs;
         services.files = &files;
         services.backupsFolder = BackupsFolder();
@@ -131,7 +131,7 @@ class Harness {
         services.lastOpenedRecord = lastOpenedRecord;
         services.removeInstanceMarker = [this] { ++markerRemovals; };
         services.endProgram = [this](int code) { endCodes.push_back(code); };
-        form = std::make_unique<TForm1>(std::move(services));
+        form = std::make_unique<ardvane::TForm1>(std::move(services));
         if (!givenPath.empty())
             form->OpenGivenPath(givenPath);
         form->show();
@@ -161,11 +161,11 @@ class Harness {
     // Open, choosing a file of the folder (it need not exist).
     void Open() {
         dialogs.files.push_back(folder.filePath(QStringLiteral("any.SAV")));
-        Click("BitBtn3");
+        Click(ardvane::form1::OpenButton);
     }
     // Picks item k of the scenario list with the keyboard, as the user does.
     void Pick(int item) {
-        auto* list = Find<QComboBox>("ComboBox1");
+        auto* list = Find<QComboBox>(ardvane::form1::ScenarioList);
         list->setFocus();
         while (list->currentIndex() < item)
             QTest::keyClick(list, Qt::Key_Down);

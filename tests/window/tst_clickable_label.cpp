@@ -4,6 +4,7 @@
 #include "tests/support/click_gestures.h"
 #include "window/toolkit/clickable_label.h"
 
+using ardvane::ClickableLabel;
 using namespace Qt::StringLiterals;
 
 class ClickableLabelTest : public QObject {

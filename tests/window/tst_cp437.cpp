@@ -3,6 +3,9 @@
 
 #include "window/cp437.h"
 
+using ardvane::Cp437FromText;
+using ardvane::IsCp437Character;
+using ardvane::TextFromCp437;
 using namespace Qt::StringLiterals;
 
 class Cp437Test : public QObject {

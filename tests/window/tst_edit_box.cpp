@@ -7,6 +7,8 @@
 #include "window/cp437.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::EditBox;
+using ardvane::IsCp437Character;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "form1_fixture.h"
 #include "window/last_opened.h"
 
+using ardvane::LastOpenedRecord;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
@@ -87,7 +89,7 @@ class LastOpened : public QObject {
                 previous.dialogs.files.push_back(std::nullopt);
                 break;
         }
-        previous.Click("BitBtn3");
+        previous.Click(form1::OpenButton);
         previous.form.reset();
         if (remembered == Remembered::Relative)
             fixture::WriteFile(previous.lastOpenedRecord, "OLD.SAV", fixture::kFirstStamp);
@@ -100,7 +102,7 @@ class LastOpened : public QObject {
         next.lastOpenedRecord = previous.lastOpenedRecord;
         QVERIFY(next.Start());
         next.dialogs.files.push_back(std::nullopt);
-        next.Click("BitBtn3");
+        next.Click(form1::OpenButton);
         QCOMPARE(next.dialogs.kinds(), QStringList{u"file"_s});
         QCOMPARE(next.dialogs.shown[0].text, expected);
     }
