@@ -5,6 +5,7 @@
 // - inside the process, offscreen: from just before main() to the end of the first paint of
 //   the first window (first_paint_probe, loaded with LD_PRELOAD).
 // Usage: startup_bench PROGRAM LABEL_WINDOW PROBE [ROUNDS]
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -70,6 +71,24 @@ double SecondsToFirstDrawing(FirstDrawing& watch, const std::string& program,
     return std::chrono::duration<double>(*drawn - launch).count();
 }
 
+// One line from fd, or what came of it before the timeout.
+std::string ReadLine(int fd, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::string line;
+    char c = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 100) != 1) {
+            continue;
+        }
+        if (read(fd, &c, 1) != 1 || c == '\n') {
+            break;
+        }
+        line += c;
+    }
+    return line;
+}
+
 double SecondsToFirstPaint(const std::string& program, Environment environment,
                            const std::string& probe) {
     std::array<int, 2> pipeEnds{};
@@ -83,10 +102,7 @@ double SecondsToFirstPaint(const std::string& program, Environment environment,
     {
         StartedProgram started(program, environment, pipeEnds[1]);
         close(pipeEnds[1]);
-        char c = 0;
-        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
+        line = ReadLine(pipeEnds[0], kTimeout);
     }
     close(pipeEnds[0]);
     if (line.empty()) {
