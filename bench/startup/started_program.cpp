@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstring>
@@ -24,6 +25,10 @@ std::vector<std::string> MergedEnvironment(const std::map<std::string, std::stri
         merged.push_back(name + "=" + value);
     }
     return merged;
+}
+
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
@@ -57,8 +62,18 @@ StartedProgram::StartedProgram(const std::string& path,
 }
 
 StartedProgram::~StartedProgram() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    End();
+}
+
+double StartedProgram::End() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        rusage usage{};
+        wait4(pid_, nullptr, 0, &usage);
+        pid_ = -1;
+        cpuSeconds_ = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    }
+    return cpuSeconds_;
 }
 
 }  // namespace ardvane::bench

@@ -29,7 +29,7 @@ namespace {
 using Environment = std::map<std::string, std::string>;
 
 constexpr std::chrono::seconds kTimeout{30};
-constexpr int kWarmUpRounds = 2;
+constexpr std::size_t kWarmUpRounds = 2;
 
 // Each started program keeps its marker, configuration and state in a folder of its own.
 class ScratchHome {
@@ -60,15 +60,21 @@ class ScratchHome {
     std::filesystem::path folder_;
 };
 
-double SecondsToFirstDrawing(FirstDrawing& watch, const std::string& program,
-                             const Environment& environment) {
+struct Seconds {
+    double wall;
+    double cpu;
+};
+
+// The CPU time runs until the program is ended, just after its first drawing was seen.
+Seconds SecondsToFirstDrawing(FirstDrawing& watch, const std::string& program,
+                              const Environment& environment) {
     const auto launch = std::chrono::steady_clock::now();
     StartedProgram started(program, environment);
     const auto drawn = watch.Await(kTimeout);
     if (!drawn) {
         throw std::runtime_error(program + " drew nothing");
     }
-    return std::chrono::duration<double>(*drawn - launch).count();
+    return {std::chrono::duration<double>(*drawn - launch).count(), started.End()};
 }
 
 // One line from fd, or what came of it before the timeout.
@@ -113,7 +119,7 @@ double SecondsToFirstPaint(const std::string& program, Environment environment,
 
 // Both sides once per round, the first of them alternating from round to round.
 std::array<Samples, 2> Alternating(int rounds, const std::function<double(int side)>& measure) {
-    for (int round = 0; round < kWarmUpRounds; ++round) {
+    for (std::size_t round = 0; round < kWarmUpRounds; ++round) {
         measure(0);
         measure(1);
     }
@@ -125,6 +131,16 @@ std::array<Samples, 2> Alternating(int rounds, const std::function<double(int si
         seconds[first].Add(firstSeconds);
     }
     return seconds;
+}
+
+std::array<Samples, 2> WithoutWarmUp(const std::array<Samples, 2>& all) {
+    std::array<Samples, 2> measured;
+    for (std::size_t side = 0; side < all.size(); ++side) {
+        for (std::size_t k = kWarmUpRounds; k < all[side].Count(); ++k) {
+            measured[side].Add(all[side][k]);
+        }
+    }
+    return measured;
 }
 
 void Print(const char* what, const std::array<Samples, 2>& seconds) {
@@ -159,9 +175,13 @@ int main(int argc, char* argv[]) {
     environment["DISPLAY"] = display.Name();
     environment["QT_QPA_PLATFORM"] = "xcb";
     FirstDrawing watch(display.Name().c_str());
+    std::array<Samples, 2> cpu;
     Print("seen by the X server", Alternating(rounds, [&](int side) {
-              return SecondsToFirstDrawing(watch, programs[side], environment);
+              const Seconds taken = SecondsToFirstDrawing(watch, programs[side], environment);
+              cpu[side].Add(taken.cpu);
+              return taken.wall;
           }));
+    Print("  CPU time of the same starts", WithoutWarmUp(cpu));
     Print("offscreen, inside the process", Alternating(rounds, [&](int side) {
               return SecondsToFirstPaint(programs[side], environment, probe);
           }));
