@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // A second start hands its path over to the running copy through a local socket beside the
 // single-instance marker: the message is the path's bytes, and it ends when the connection
@@ -30,6 +30,7 @@ class HandOverReceiver : public QObject {
 
   public:
     explicit HandOverReceiver(QObject* parent = nullptr);
+    ~HandOverReceiver() override;
     // Replaces the socket that a copy which did not end cleanly left behind: only the holder
     // of the marker calls this.
     bool Listen(const std::string& socketPath);
@@ -40,6 +41,8 @@ class HandOverReceiver : public QObject {
 
   private:
     void TakeConnections();
+    void TakeConnection(int fd);
 
-    QLocalServer* server_;
+    int listenFd_ = -1;
+    QSocketNotifier* listening_ = nullptr;
 };
