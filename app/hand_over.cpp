@@ -1,20 +1,22 @@
 #include "app/hand_over.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <cerrno>
 #include <climits>
-#include <memory>
+
+#include "app/unix_socket.h"
 
 namespace ardvane {
 
 namespace {
 
 constexpr const char* kSocketName = "quenmark.socket";
-constexpr qint64 kLongestMessage = PATH_MAX;
+constexpr qsizetype kLongestMessage = PATH_MAX;
 // A sender that neither finishes nor ends its connection is dropped after this.
 constexpr int kMessageMilliseconds = 5000;
 
@@ -23,22 +25,43 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
-struct Arriving {
-    QByteArray bytes;
-    bool dropped = false;
-};
+// One connection's message as it arrives; the connection closes with this object.
+class Arriving : public QObject {
+  public:
+    Arriving(int fd, QObject* parent)
+        : QObject(parent), fd_(fd), readable_(fd, QSocketNotifier::Read, this) {}
+    ~Arriving() override { close(fd_); }
+    Arriving(const Arriving&) = delete;
+    Arriving& operator=(const Arriving&) = delete;
 
-// Reads what has come, dropping a message once it is longer than any path.
-void ReadSome(QLocalSocket& socket, Arriving& message) {
-    if (message.dropped) {
-        return;
+    QSocketNotifier& Readable() { return readable_; }
+
+    enum class Step { Waiting, Ended, Dropped };
+
+    // Reads what has come, dropping a message once it is longer than any path.
+    Step ReadSome() {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t count = read(fd_, chunk, sizeof(chunk));
+            if (count == 0) {
+                return Step::Ended;
+            }
+            if (count < 0) {
+                return errno == EAGAIN || errno == EINTR ? Step::Waiting : Step::Dropped;
+            }
+            bytes.append(chunk, count);
+            if (bytes.size() > kLongestMessage) {
+                return Step::Dropped;
+            }
+        }
     }
-    message.bytes += socket.read(kLongestMessage + 1 - message.bytes.size());
-    if (message.bytes.size() > kLongestMessage) {
-        message.dropped = true;
-        socket.abort();
-    }
-}
+
+    QByteArray bytes;
+
+  private:
+    int fd_;
+    QSocketNotifier readable_;
+};
 
 }  // namespace
 
@@ -47,20 +70,8 @@ std::string HandOverSocketPath(const std::string& markerFolder) {
 }
 
 void SendHandOver(const std::string& socketPath, const std::string& path, int timeoutMilliseconds) {
-    if (socketPath.empty()) {
-        return;
-    }
-    QLocalSocket socket;
-    socket.connectToServer(QFile::decodeName(QByteArray::fromStdString(socketPath)));
-    if (!socket.waitForConnected(timeoutMilliseconds)) {
-        return;
-    }
-    socket.write(QByteArray::fromStdString(path));
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(timeoutMilliseconds)) {
-    }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(timeoutMilliseconds);
+    if (!socketPath.empty()) {
+        SendAndClose(socketPath, path, timeoutMilliseconds);
     }
 }
 
@@ -75,46 +86,54 @@ std::optional<std::string> ReadHandOver(const QByteArray& message) {
     return Exists(path) ? path : std::string();
 }
 
-HandOverReceiver::HandOverReceiver(QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)) {
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &HandOverReceiver::TakeConnections);
+HandOverReceiver::HandOverReceiver(QObject* parent) : QObject(parent) {}
+
+HandOverReceiver::~HandOverReceiver() {
+    if (listenFd_ >= 0) {
+        close(listenFd_);
+    }
 }
 
 bool HandOverReceiver::Listen(const std::string& socketPath) {
-    if (socketPath.empty()) {
+    listenFd_ = ListenPrivately(socketPath);
+    if (listenFd_ < 0) {
         return false;
     }
-    const QString name = QFile::decodeName(QByteArray::fromStdString(socketPath));
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name)) {
-        return false;
-    }
-    return chmod(socketPath.c_str(), S_IRUSR | S_IWUSR) == 0;
+    listening_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    connect(listening_, &QSocketNotifier::activated, this, &HandOverReceiver::TakeConnections);
+    return true;
 }
 
 void HandOverReceiver::TakeConnections() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        auto message = std::make_shared<Arriving>();
-        connect(socket, &QLocalSocket::readyRead, socket,
-                [socket, message] { ReadSome(*socket, *message); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, message] {
-            ReadSome(*socket, *message);
-            socket->deleteLater();
-            if (message->dropped) {
-                return;
-            }
-            message->dropped = true;
-            if (const std::optional<std::string> path = ReadHandOver(message->bytes)) {
-                emit HandedOver(*path);
-            }
-        });
-        QTimer::singleShot(kMessageMilliseconds, socket, [socket, message] {
-            message->dropped = true;
-            socket->abort();
-            socket->deleteLater();
-        });
+    for (;;) {
+        const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            return;
+        }
+        TakeConnection(fd);
     }
+}
+
+void HandOverReceiver::TakeConnection(int fd) {
+    auto* message = new Arriving(fd, this);
+    connect(&message->Readable(), &QSocketNotifier::activated, message, [this, message] {
+        const Arriving::Step step = message->ReadSome();
+        if (step == Arriving::Step::Waiting) {
+            return;
+        }
+        message->Readable().setEnabled(false);
+        message->deleteLater();
+        if (step == Arriving::Step::Dropped) {
+            return;
+        }
+        if (const std::optional<std::string> path = ReadHandOver(message->bytes)) {
+            emit HandedOver(*path);
+        }
+    });
+    QTimer::singleShot(kMessageMilliseconds, message, [message] {
+        message->Readable().setEnabled(false);
+        message->deleteLater();
+    });
 }
 
 }  // namespace ardvane

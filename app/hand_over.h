@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace ardvane {
 
@@ -32,6 +32,7 @@ class HandOverReceiver : public QObject {
 
   public:
     explicit HandOverReceiver(QObject* parent = nullptr);
+    ~HandOverReceiver() override;
     // Replaces the socket that a copy which did not end cleanly left behind: only the holder
     // of the marker calls this.
     bool Listen(const std::string& socketPath);
@@ -42,8 +43,10 @@ class HandOverReceiver : public QObject {
 
   private:
     void TakeConnections();
+    void TakeConnection(int fd);
 
-    QLocalServer* server_;
+    int listenFd_ = -1;
+    QSocketNotifier* listening_ = nullptr;
 };
 
 }  // namespace ardvane

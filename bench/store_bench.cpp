@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/quiet_scenario_list.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
 #include "bench/side_by_side.h"
@@ -14,7 +15,6 @@
 #include "store/folder_scan.h"
 #include "store/newest_first_order.h"
 #include "store/save_game_list.h"
-#include "store/scenario_list_port.h"
 
 namespace ardvane::bench {
 namespace {
@@ -27,19 +27,6 @@ const std::string& FolderOf() {
 }
 
 using FolderSource = const std::string& (*)();
-
-// The scenario list without a window: keeps the items, pumps nothing.
-class QuietScenarioList : public ScenarioListPort {
-  public:
-    void AppendItem(const std::string& nameBytes) override { items.push_back(nameBytes); }
-    std::string ItemBytes(int index) const override {
-        return index >= 0 && index < static_cast<int>(items.size()) ? items[index] : "";
-    }
-    void SetNameLengthLimit(int) override {}
-    void PumpEvents() override {}
-
-    std::vector<std::string> items;
-};
 
 struct OpenedFolder {
     SaveGameList list;
