@@ -17,10 +17,12 @@ bool EndsInBackspaceAndOne(const QString& text) {
 }
 
 std::int32_t Clamped(std::int32_t value, std::int32_t minimum, std::int32_t maximum) {
-    if (value > maximum)
+    if (value > maximum) {
         value = maximum;
-    if (value < minimum)
+    }
+    if (value < minimum) {
         value = minimum;  // the minimum wins where it lies above the maximum
+    }
     return value;
 }
 
@@ -46,12 +48,14 @@ void SetSelectionLength(EditBox* box, int length) {
 
 void ClampEditValue(EditBox* box, std::int32_t minimum, std::int32_t maximum, bool active) {
     const QString text = box->text();
-    if (active && EndsInBackspaceAndOne(text))
+    if (active && EndsInBackspaceAndOne(text)) {
         return;
+    }
 
     std::int32_t value = NumberTextValue(text.toStdString());
-    if (active)
+    if (active) {
         value = Clamped(value, minimum, maximum);
+    }
     const QString plain = PlainText(value);
 
     if (active && box->hasFocus()) {
@@ -59,13 +63,15 @@ void ClampEditValue(EditBox* box, std::int32_t minimum, std::int32_t maximum, bo
             SetSelectionStart(box, int(plain.size()) - 1);
             SetSelectionLength(box, 1);
         }
-        if (value == maximum)
+        if (value == maximum) {
             box->selectAll();
+        }
     }
     // Setting the text the box already holds must leave its selection alone; a differing
     // text runs this routine once more, nested, through the box's change event.
-    if (box->text() != plain)
+    if (box->text() != plain) {
         box->setTextFromCode(plain);
+    }
 }
 
 }  // namespace ardvane

@@ -11,8 +11,9 @@ namespace ardvane {
 // Qt makes the first item added to an empty list the current one.
 void ComboScenarioList::AppendItem(const std::string& nameBytes) {
     list_.addItem(TextFromCp437(nameBytes));
-    if (list_.count() == 1)
+    if (list_.count() == 1) {
         list_.setCurrentIndex(-1);
+    }
 }
 
 std::string ComboScenarioList::ItemBytes(int index) const {
@@ -26,8 +27,9 @@ void ComboScenarioList::SetNameLengthLimit(int width) {
 // The monotonic clock is read without a system call.
 void ComboScenarioList::PumpEvents() {
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ < PumpInterval)
+    if (now - lastPump_ < PumpInterval) {
         return;
+    }
     lastPump_ = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

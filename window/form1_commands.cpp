@@ -74,12 +74,14 @@ Paragraph ParagraphOf(NotWrittenReason reason) {
 QString NotWrittenText(const std::vector<NotWrittenSaveGame>& notWritten) {
     const std::array<QString, 3> headings{kNotSaved, kBackupFailed, kChangedOnDisk};
     std::array<std::vector<std::string>, 3> fileNames;
-    for (const auto& saveGame : notWritten)
+    for (const auto& saveGame : notWritten) {
         fileNames[ParagraphOf(saveGame.Reason)].push_back(saveGame.FileName);
+    }
     QStringList paragraphs;
     for (std::size_t k = 0; k < headings.size(); ++k) {
-        if (!fileNames[k].empty())
+        if (!fileNames[k].empty()) {
             paragraphs << headings[k] + u"\r\r"_s + NameLines(fileNames[k]);
+        }
     }
     return paragraphs.join(u"\r\r"_s);
 }
@@ -89,12 +91,14 @@ QString NotWrittenText(const std::vector<NotWrittenSaveGame>& notWritten) {
 // Open.
 void TForm1::BitBtn3Click() {
     OpenChosenFile([this]() -> std::optional<std::string> {
-        if (lastChosenPath_.isEmpty())
+        if (lastChosenPath_.isEmpty()) {
             lastChosenPath_ = FirstDialogStart(ReadLastOpened(services_.lastOpenedRecord));
+        }
         const std::optional<QString> chosen =
             services_.dialogs->ChooseSaveGameFile(this, lastChosenPath_);
-        if (!chosen)
+        if (!chosen) {
             return std::nullopt;
+        }
         return QFile::encodeName(*chosen).toStdString();
     });
 }
@@ -102,14 +106,17 @@ void TForm1::BitBtn3Click() {
 // The steps of Open, with the savegame whose folder opens from choosePath: the file dialog,
 // or a path given from outside. Nothing chosen leaves the window empty.
 void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& choosePath) {
-    if (busy_)
+    if (busy_) {
         return;
-    if (list_.ValuesChanged() && !AskToSaveChanges(true))
+    }
+    if (list_.ValuesChanged() && !AskToSaveChanges(true)) {
         return;
+    }
     CloseFolder();
     const std::optional<std::string> path = choosePath();
-    if (!path)
+    if (!path) {
         return;
+    }
     lastChosenPath_ = QFile::decodeName(QByteArray::fromStdString(*path));
     RememberLastOpened(services_.lastOpenedRecord, *path);
     saveGameFolder_ = FolderOf(*path);
@@ -118,8 +125,9 @@ void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& c
 
 // Save.
 void TForm1::BitBtn1Click() {
-    if (busy_)
+    if (busy_) {
         return;
+    }
     if (list_.ValuesChanged()) {
         SaveAndReport();
     } else {
@@ -129,10 +137,12 @@ void TForm1::BitBtn1Click() {
 
 // Exit: ends the message loop; the close handler never runs after it.
 void TForm1::BitBtn2Click() {
-    if (busy_)
+    if (busy_) {
         return;
-    if (list_.ValuesChanged() && !AskToSaveChanges(true))
+    }
+    if (list_.ValuesChanged() && !AskToSaveChanges(true)) {
         return;
+    }
     CloseFolder();
     services_.removeInstanceMarker();
     ending_ = true;
@@ -141,8 +151,9 @@ void TForm1::BitBtn2Click() {
 
 // Info.
 void TForm1::Button1Click() {
-    if (busy_)
+    if (busy_) {
         return;
+    }
     services_.dialogs->ShowInformation(kInfo);
 }
 
@@ -150,15 +161,18 @@ void TForm1::Button1Click() {
 // Yes in the prompt did not write everything, also when it stopped with an error.
 void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (busy_)
+    if (busy_) {
         return;
-    if (ending_ || FormClose())
+    }
+    if (ending_ || FormClose()) {
         event->accept();
+    }
 }
 
 bool TForm1::FormClose() {
-    if (list_.ValuesChanged() && !AskToSaveChanges(false))
+    if (list_.ValuesChanged() && !AskToSaveChanges(false)) {
         return false;
+    }
     CloseFolder();
     services_.removeInstanceMarker();
     return true;
@@ -187,8 +201,9 @@ bool TForm1::SaveAndReport() {
         result = SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.files,
                              {services_.backupsFolder, backupsKept_, services_.backupFiles});
     }
-    if (!result.WriterRan)
+    if (!result.WriterRan) {
         return true;
+    }
     if (result.NotWritten.empty()) {
         services_.dialogs->ShowInformation(kSaved);
         return true;

@@ -23,11 +23,13 @@ void TForm1::Edit1Enter() {
 // Replacing the text keeps the item in its place, and selecting it again keeps it selected.
 void TForm1::RenameSelectedScenario() {
     const int item = ComboBox1->currentIndex();
-    if (item == -1)
+    if (item == -1) {
         return;
+    }
     const QString name = Edit1->text();
-    if (ComboBox1->itemText(item) != name)
+    if (ComboBox1->itemText(item) != name) {
         MarkChanged(list_.Entry(item + 1));
+    }
     ComboBox1->setItemText(item, name);
     ComboBox1->setCurrentIndex(item);
 }

@@ -109,8 +109,9 @@ void TForm1::CreateValuePanel() {
         {form1::LumberRow, u"Lumber"_s, 72, 301, 72, LumberPicture(), &SaveGameEntry::Lumber},
         {form1::OilRow, u"Oil"_s, 138, 301, 72, OilPicture(), &SaveGameEntry::Oil},
     };
-    for (std::size_t k = 0; k < rows_.size(); ++k)
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
         rows_[k] = new ValueRow(panel, setups[k], *this);
+    }
 }
 
 void TForm1::CreateNameBox() {
@@ -189,8 +190,9 @@ void TForm1::SetTabOrder() {
                               BitBtn3,
                               ComboBox1,
                               Button1};
-    for (std::size_t k = 0; k + 1 < std::size(cycle); ++k)
+    for (std::size_t k = 0; k + 1 < std::size(cycle); ++k) {
         setTabOrder(cycle[k], cycle[k + 1]);
+    }
 }
 
 void TForm1::SetKeyRouting() {

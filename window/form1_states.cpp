@@ -47,8 +47,9 @@ void TForm1::Form1_activate() {
 }
 
 void TForm1::CloseFolder() {
-    if (ReleaseList(list_))
+    if (ReleaseList(list_)) {
         ResetWindow();
+    }
 }
 
 void TForm1::ResetWindow() {
@@ -58,8 +59,9 @@ void TForm1::ResetWindow() {
     ComboBox1->setEnabled(false);
     Edit1->setTextFromCode(QString());
     Edit1->setEnabled(false);
-    for (ValueRow* row : rows_)
+    for (ValueRow* row : rows_) {
         row->Reset();
+    }
     Label5->clear();
 }
 
@@ -69,8 +71,9 @@ void TForm1::OpenFolder(const std::string& path) {
         EndForLackOfMemory();
         return;
     }
-    if (list_.SaveGameCount() <= 0)
+    if (list_.SaveGameCount() <= 0) {
         return;
+    }
     ComboBox1->clear();
     {
         // Commands that arrive while the store lets events through leave the list alone.
@@ -79,8 +82,9 @@ void TForm1::OpenFolder(const std::string& path) {
     }
     // The reader drops every entry that cannot be opened; with none left the folder holds no
     // savegame after all, and the window stays empty.
-    if (list_.SaveGameCount() <= 0)
+    if (list_.SaveGameCount() <= 0) {
         return;
+    }
     ShowFirstEntry();
 }
 
@@ -96,27 +100,31 @@ void TForm1::ShowFirstEntry() {
     // only at the activation, which selects nothing, so the whole name is selected here.
     Edit1->selectAll();
     const SaveGameEntry& first = list_.Entry(1);
-    for (ValueRow* row : rows_)
+    for (ValueRow* row : rows_) {
         row->ShowLoaded(first);
+    }
     Label5->setText(ShownFileName(first.FileName));
     ComboBox1->setEnabled(true);
     ComboBox1->setCurrentIndex(0);
 }
 
 void TForm1::ShowSelectedEntry() {
-    if (list_.SaveGameCount() < 1)
+    if (list_.SaveGameCount() < 1) {
         return;
+    }
     const int item = ComboBox1->currentIndex();
     Edit1->setTextFromCode(ComboBox1->itemText(item));
     const SaveGameEntry& entry = list_.Entry(item + 1);
-    for (ValueRow* row : rows_)
+    for (ValueRow* row : rows_) {
         row->ShowEntry(entry);
+    }
     Label5->setText(ShownFileName(entry.FileName));
 }
 
 void TForm1::HideValueEditors() {
-    for (ValueRow* row : rows_)
+    for (ValueRow* row : rows_) {
         row->HideBox();
+    }
     keyRouter_->setDefaultButton(BitBtn1);
 }
 

@@ -104,8 +104,9 @@ void ValueRow::Reset() {
 // A closing box hands its focus to nobody: Qt would pass it on to the next control in the
 // tab order, and the name box's focus handler would then close the other open boxes.
 void ValueRow::HideBox() {
-    if (box_->window()->focusWidget() == box_)
+    if (box_->window()->focusWidget() == box_) {
         box_->clearFocus();
+    }
     box_->hide();
 }
 
@@ -118,8 +119,9 @@ void ValueRow::SliderChange() {
 }
 
 void ValueRow::LabelClick() {
-    if (host_.SaveGameCount() <= 0)
+    if (host_.SaveGameCount() <= 0) {
         return;
+    }
     host_.SetSaveDefault(false);
     box_->show();
     box_->setTextFromCode(label_->text());
@@ -133,8 +135,9 @@ void ValueRow::BoxChange() {
 // Enter with any modifier accepts; the window's buttons take a plain Enter first whenever a
 // default button is set.
 void ValueRow::BoxKeyDown(int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         Accept();
+    }
 }
 
 void ValueRow::BoxClick() {
@@ -156,8 +159,9 @@ void ValueRow::Accept() {
 
 void ValueRow::StoreValue(int value) {
     SaveGameEntry& entry = host_.SelectedEntry();
-    if (value < 0 || value > kMaximumValue)
+    if (value < 0 || value > kMaximumValue) {
         throw RangeError();
+    }
     entry.*value_ = static_cast<std::uint16_t>(value);
     host_.MarkChanged(entry);
 }

@@ -75,8 +75,9 @@ class TestBackupFiles : public ardvane::BackupFiles {
     FolderMade MakeFolder(const std::string& path) override { return system_.MakeFolder(path); }
     std::optional<ardvane::TimeStamp> CopyFile(int sourceDescriptor,
                                                const std::string& path) override {
-        if (failCopy.count(path.substr(path.rfind('/') + 1)))
+        if (failCopy.count(path.substr(path.rfind('/') + 1))) {
             return std::nullopt;
+        }
         return system_.CopyFile(sourceDescriptor, path);
     }
     bool WriteFile(const std::string& path, std::string_view bytes) override {
@@ -126,14 +127,16 @@ class Harness {
             ++configurationLoads;
             return ardvane::Configuration{offsets, backupsKept};
         };
-        if (scanFolder)
+        if (scanFolder) {
             services.scanFolder = scanFolder;
+        }
         services.lastOpenedRecord = lastOpenedRecord;
         services.removeInstanceMarker = [this] { ++markerRemovals; };
         services.endProgram = [this](int code) { endCodes.push_back(code); };
         form = std::make_unique<ardvane::TForm1>(std::move(services));
-        if (!givenPath.empty())
+        if (!givenPath.empty()) {
             form->OpenGivenPath(givenPath);
+        }
         form->show();
         return QTest::qWaitForWindowActive(form.get());
     }
@@ -167,10 +170,12 @@ class Harness {
     void Pick(int item) {
         auto* list = Find<QComboBox>(ardvane::form1::ScenarioList);
         list->setFocus();
-        while (list->currentIndex() < item)
+        while (list->currentIndex() < item) {
             QTest::keyClick(list, Qt::Key_Down);
-        while (list->currentIndex() > item)
+        }
+        while (list->currentIndex() > item) {
             QTest::keyClick(list, Qt::Key_Up);
+        }
     }
 
     const ardvane::SaveGameList& list() const { return form->SaveGames(); }

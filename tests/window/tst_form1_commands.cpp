@@ -77,12 +77,14 @@ std::uint16_t GoldInFile(const Harness& h, const std::string& fileName) {
 std::vector<std::string> BackupSets(const Harness& h) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(h.BackupsFolder(), error))
+    for (const auto& entry : std::filesystem::directory_iterator(h.BackupsFolder(), error)) {
         names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     std::vector<std::string> sets;
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         sets.push_back(h.BackupsFolder() + name + '/');
+    }
     return sets;
 }
 
@@ -132,8 +134,9 @@ class Form1Commands : public QObject {
         QCOMPARE(h.dialogs.kinds(), boxes);
         QCOMPARE(h.dialogs.shown[0].text, kPrompt);
         QCOMPARE(h.dialogs.shown[0].offerCancel, command != Command::Close);
-        if (written)
+        if (written) {
             QCOMPARE(h.dialogs.shown[1].text, kSaved);
+        }
         QCOMPARE(GoldInFile(h, "ONE.SAV"), written ? 1285 : 1000);
         QCOMPARE(Ended(h, command), goesOn && command != Command::Open);
         QCOMPARE(h.markerRemovals, goesOn && command != Command::Open ? 1 : 0);
@@ -247,8 +250,9 @@ class Form1Commands : public QObject {
 
     void manyFilesNotWritten() {
         Harness h;
-        for (int k = 0; k < 12; ++k)
+        for (int k = 0; k < 12; ++k) {
             h.Add({"G" + std::to_string(k) + ".SAV", "G", 0, 0, 0});
+        }
         QVERIFY(h.Start());
         h.Open();
         for (int k = 0; k < 12; ++k) {
@@ -405,8 +409,9 @@ class Form1Commands : public QObject {
         Harness h;
         h.Add({"ONE.SAV", "One", 1000, 5, 6});
         QVERIFY(h.Start());
-        if (opened)
+        if (opened) {
             h.Open();
+        }
         h.dialogs.shown.clear();
         h.Click(form1::InfoButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"information"_s});
@@ -444,13 +449,15 @@ class Form1Commands : public QObject {
     // edit those entries, and the next Open releases them.
     void readerStoppedByAnError() {
         Harness h;
-        for (const char* name : {"A.SAV", "B.SAV", "C.SAV"})
+        for (const char* name : {"A.SAV", "B.SAV", "C.SAV"}) {
             h.Add({name, name, 1000, 5, 6});
+        }
         QVERIFY(h.Start());
         int opened = 0;
         h.files.onOpen = [&](const std::string&) {
-            if (++opened == 2)
+            if (++opened == 2) {
                 throw ardvane::RangeError();
+            }
         };
         h.Open();
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"report"_s}));
@@ -484,8 +491,9 @@ class Form1Commands : public QObject {
     void commandsWaitWhileSavegamesAreReadOrWritten() {
         QFETCH(bool, whileWriting);
         Harness h;
-        for (const char* name : {"A.SAV", "B.SAV", "C.SAV"})
+        for (const char* name : {"A.SAV", "B.SAV", "C.SAV"}) {
             h.Add({name, name, 1000, 5, 6});
+        }
         QVERIFY(h.Start());
         if (whileWriting) {
             h.Open();
@@ -500,8 +508,9 @@ class Form1Commands : public QObject {
         // At the first savegame opened, queue what the next event pump then delivers: the
         // pump lets events through once its interval has passed.
         h.files.onOpen = [&](const std::string&) {
-            if (opened++ > 0)
+            if (opened++ > 0) {
                 return;
+            }
             QMetaObject::invokeMethod(
                 h.form.get(),
                 [&] {

@@ -51,8 +51,9 @@ void OpenGoldBox(Harness& h) {
 // Types characters that have no key of their own, as a keyboard layout or an input method
 // delivers them.
 void TypeCharacters(QWidget* control, const QString& text) {
-    for (QChar c : text)
+    for (QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, c, {});
+    }
 }
 
 QPoint HandleCentre(QSlider* slider) {

@@ -128,8 +128,9 @@ class Form1GivenPath : public QObject {
         AddTwo(h);
         QVERIFY(h.Start());
         h.Open();
-        if (changed)
+        if (changed) {
             QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+        }
         QCOMPARE(h.ValuesChanged(), changed);
         h.dialogs.shown.clear();
         h.dialogs.answers.push_back(answer);
@@ -178,8 +179,9 @@ class Form1GivenPath : public QObject {
         const OtherFolder other;
         bool handedOver = false;
         h.files.onOpen = [&](const std::string&) {
-            if (std::exchange(handedOver, true))
+            if (std::exchange(handedOver, true)) {
                 return;
+            }
             h.form->OpenGivenPath(other.File());
             std::this_thread::sleep_for(2 * ComboScenarioList::PumpInterval);
         };

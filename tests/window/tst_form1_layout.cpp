@@ -162,8 +162,9 @@ class Form1Layout : public QObject {
             {form1::OpenButton, u"&Open"_s, u"Select a folder with the SaveGames..."_s},
             {form1::InfoButton, u"&Info"_s, {}},
         };
-        for (const auto& row : rows)
+        for (const auto& row : rows) {
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.text << row.hint;
+        }
         for (const auto& row : form1::ValueRows) {
             QTest::newRow(row.Box) << QString::fromLatin1(row.Box) << QString()
                                    << u"click again or press enter to accept..."_s;
@@ -178,14 +179,18 @@ class Form1Layout : public QObject {
         QVERIFY(h.Start());
         QWidget* control = Control(h, name);
         QString shown;
-        if (auto* label = qobject_cast<QLabel*>(control))
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             shown = label->text();
-        if (auto* button = qobject_cast<QPushButton*>(control))
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
             shown = button->text();
-        if (auto* group = qobject_cast<QGroupBox*>(control))
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(control)) {
             shown = group->title();
-        if (auto* box = qobject_cast<EditBox*>(control))
+        }
+        if (auto* box = qobject_cast<EditBox*>(control)) {
             shown = box->text();
+        }
         QCOMPARE(shown, text);
         QCOMPARE(control->toolTip(), hint);
     }
@@ -246,14 +251,16 @@ class Form1Layout : public QObject {
         QVERIFY(h.Start());
         const QPalette light = h.form->style()->standardPalette();
         for (bool loaded : {false, true}) {
-            if (loaded)
+            if (loaded) {
                 h.Open();
+            }
             for (const char* name : {form1::NameBox, form1::GoldRow.Box, form1::LumberRow.Box,
                                      form1::OilRow.Box, form1::ScenarioList}) {
                 const QPalette colours = h.Find<QWidget>(name)->palette();
                 for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-                    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
                         QCOMPARE(colours.color(group, role), light.color(group, role));
+                    }
                     QVERIFY(colours.color(group, QPalette::Text).lightness() < 200);
                 }
             }

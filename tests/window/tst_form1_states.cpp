@@ -28,8 +28,9 @@ QString Flag(bool on) {
 QStringList StateOf(const Harness& h) {
     auto* list = h.Find<QComboBox>(form1::ScenarioList);
     QStringList items;
-    for (int k = 0; k < list->count(); ++k)
+    for (int k = 0; k < list->count(); ++k) {
         items << list->itemText(k);
+    }
     auto* name = h.Find<EditBox>(form1::NameBox);
     QStringList lines{
         u"ComboBox1 enabled=%1 items=%2 current=%3"_s.arg(Flag(list->isEnabled()), items.join(u'|'),
@@ -176,8 +177,9 @@ class Form1States : public QObject {
         QFETCH(QStringList, state);
         QFETCH(QStringList, boxKinds);
         Harness h;
-        if (withSaveGames)
+        if (withSaveGames) {
             AddThree(h);
+        }
         QVERIFY(h.Start());
         QTemporaryDir otherFolder;
         for (Step step : steps) {
@@ -357,11 +359,13 @@ class Form1States : public QObject {
         } else {
             QTRY_COMPARE(h.dialogs.shown.size(), std::size_t{1});
             QCOMPARE(h.dialogs.shown[0].kind, kind);
-            if (!text.isNull())
+            if (!text.isNull()) {
                 QCOMPARE(h.dialogs.shown[0].text, text);
+            }
         }
-        if (letter == 's' || letter == 'i')
+        if (letter == 's' || letter == 'i') {
             QCOMPARE(name->text(), u"Gamma"_s);
+        }
     }
 
     void tabOrder() {

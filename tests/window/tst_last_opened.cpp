@@ -91,12 +91,14 @@ class LastOpened : public QObject {
         }
         previous.Click(form1::OpenButton);
         previous.form.reset();
-        if (remembered == Remembered::Relative)
+        if (remembered == Remembered::Relative) {
             fixture::WriteFile(previous.lastOpenedRecord, "OLD.SAV", fixture::kFirstStamp);
-        if (remembered == Remembered::WithNul)
+        }
+        if (remembered == Remembered::WithNul) {
             fixture::WriteFile(previous.lastOpenedRecord,
                                QFile::encodeName(saveGame).toStdString() + std::string(1, '\0'),
                                fixture::kFirstStamp);
+        }
 
         Harness next;
         next.lastOpenedRecord = previous.lastOpenedRecord;
