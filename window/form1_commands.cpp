@@ -1,5 +1,4 @@
 #include <QCloseEvent>
-#include <QFile>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <array>
@@ -11,6 +10,7 @@
 #include "store/paths_in_folder.h"
 #include "window/form1.h"
 #include "window/last_opened.h"
+#include "window/path_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,7 +46,7 @@ constexpr std::size_t kNamesShown = 10;
 QString NameLines(const std::vector<std::string>& fileNames) {
     QStringList lines;
     for (std::size_t k = 0; k < fileNames.size() && k < kNamesShown; ++k) {
-        lines << QFile::decodeName(QByteArray::fromStdString(fileNames[k]));
+        lines << PathText(fileNames[k]);
     }
     if (fileNames.size() > kNamesShown) {
         lines << u"and %1 more"_s.arg(fileNames.size() - kNamesShown);
@@ -99,7 +99,7 @@ void TForm1::BitBtn3Click() {
         if (!chosen) {
             return std::nullopt;
         }
-        return QFile::encodeName(*chosen).toStdString();
+        return PathBytes(*chosen);
     });
 }
 
@@ -117,7 +117,7 @@ void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& c
     if (!path) {
         return;
     }
-    lastChosenPath_ = QFile::decodeName(QByteArray::fromStdString(*path));
+    lastChosenPath_ = PathText(*path);
     RememberLastOpened(services_.lastOpenedRecord, *path);
     saveGameFolder_ = FolderOf(*path);
     OpenFolder(*path);

@@ -1,6 +1,5 @@
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -8,6 +7,7 @@
 #include "store/field_reader.h"
 #include "store/paths_in_folder.h"
 #include "window/form1.h"
+#include "window/path_text.h"
 #include "window/toolkit/button_key_router.h"
 #include "window/toolkit/edit_box.h"
 
@@ -18,11 +18,6 @@ namespace ardvane {
 namespace {
 
 const QString kVersion = u"1.0"_s;
-
-// File names are bytes; they are shown the way Qt decodes file names.
-QString ShownFileName(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
 
 }  // namespace
 
@@ -103,7 +98,7 @@ void TForm1::ShowFirstEntry() {
     for (ValueRow* row : rows_) {
         row->ShowLoaded(first);
     }
-    Label5->setText(ShownFileName(first.FileName));
+    Label5->setText(PathText(first.FileName));
     ComboBox1->setEnabled(true);
     ComboBox1->setCurrentIndex(0);
 }
@@ -118,7 +113,7 @@ void TForm1::ShowSelectedEntry() {
     for (ValueRow* row : rows_) {
         row->ShowEntry(entry);
     }
-    Label5->setText(ShownFileName(entry.FileName));
+    Label5->setText(PathText(entry.FileName));
 }
 
 void TForm1::HideValueEditors() {

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <climits>
 
 #include "store/paths_in_folder.h"
 #include "store/user_folders.h"
+#include "window/path_text.h"
 
 namespace ardvane {
 
@@ -27,10 +27,6 @@ void MakeFolders(const std::string& path) {
         mkdir(path.substr(0, slash).c_str(), S_IRWXU);
     }
     mkdir(path.c_str(), S_IRWXU);
-}
-
-QString Shown(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
 }  // namespace
@@ -76,11 +72,11 @@ void RememberLastOpened(const std::string& record, const std::string& path) {
 
 QString FirstDialogStart(const std::string& lastOpened) {
     if (Exists(lastOpened)) {
-        return Shown(lastOpened);
+        return PathText(lastOpened);
     }
     const std::string folder = FolderOf(lastOpened);
     if (Exists(folder)) {
-        return Shown(folder);
+        return PathText(folder);
     }
     return QDir::homePath() + u'/';
 }
