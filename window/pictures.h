@@ -6,7 +6,7 @@
 namespace ardvane {
 
 // The window's own drawings. Pixmaps are painted for a device pixel ratio (by default the
-// highest of the screens); icons carry drawings for ratios 1 and 2, so both stay crisp.
+// highest of the screens); icons are painted when shown, at the size and ratio asked for.
 
 // 56 x 56 logical pixels: the three resources of a savegame.
 QPixmap GoldPicture();
@@ -21,7 +21,7 @@ QIcon SaveIcon();
 QIcon ExitIcon();
 // 21 x 21 open folder.
 QIcon OpenIcon();
-// The program's icon, 32 x 32 and 64 x 64.
+// The program's icon, offered at 32 x 32 and 64 x 64.
 QIcon ProgramIcon();
 
 }  // namespace ardvane

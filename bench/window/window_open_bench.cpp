@@ -198,7 +198,7 @@ long PeakInOwnProcess(const char* self, const std::string& what) {
 int main(int argc, char* argv[]) {
     using namespace ardvane::bench;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ArdvaneApplication application(argc, argv);
+    ardvane::ArdvaneApplication application(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--peak") {
         const std::string what = argv[2];
         std::printf("%d\n", what == "bare" ? PeakOfBareWindow() : PeakWithFolder(what));

@@ -60,6 +60,26 @@ class PicturesTest : public QObject {
         }
     }
 
+    void greyedLikePixmapIcons_data() {
+        QTest::addColumn<QIcon>("icon");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("exit") << ExitIcon() << QSize(18, 18);
+        QTest::newRow("open") << OpenIcon() << QSize(21, 21);
+    }
+
+    // Without a disabled drawing of its own, an icon is greyed by the style, the same as an
+    // icon made of its normal pixmap would be, at either ratio.
+    void greyedLikePixmapIcons() {
+        QFETCH(QIcon, icon);
+        QFETCH(QSize, size);
+        for (qreal ratio : {1.0, 2.0}) {
+            const QIcon pixmapIcon(icon.pixmap(size, ratio));
+            const QImage greyed = icon.pixmap(size, ratio, QIcon::Disabled).toImage();
+            QCOMPARE(greyed, pixmapIcon.pixmap(size, ratio, QIcon::Disabled).toImage());
+            QVERIFY(greyed != icon.pixmap(size, ratio).toImage());
+        }
+    }
+
     void saveIconHasItsOwnDisabledLook() {
         const QIcon icon = SaveIcon();
         QVERIFY(icon.availableSizes(QIcon::Disabled).contains(QSize(18, 18)));
