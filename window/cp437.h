@@ -4,8 +4,8 @@
 #include <QString>
 #include <string>
 
-// Scenario names are bytes. They are shown through code page 437, with its graphic forms for
-// the control bytes 1-31 and 127, so that every byte value round-trips unchanged.
+// The store's code page 437 conversion in the window's own string type. Scenario names are
+// bytes; see store/cp437.h.
 
 // One character per byte; NUL shows as U+0000.
 QString TextFromCp437(const std::string& bytes);
