@@ -74,7 +74,7 @@ void ReadName(SaveGameBytes& bytes, FieldLayout& layout, ScenarioListPort& port,
     }
     item.assign(ScenarioName({raw.data(), size}));
     port.AppendItem(item);
-    port.SetNameLengthLimit(range.Width);
+    port.SetNameLengthLimit(NameLengthLimit(range));
 }
 
 void ReadValues(SaveGameBytes& bytes, FieldLayout& layout, SaveGameEntry& entry) {
