@@ -25,6 +25,9 @@ class FailingFileAccess : public FileAccess {
     std::function<WriteFault(const std::string& path, std::int64_t offset)> writeFault =
         [](const std::string&, std::int64_t) { return WriteFault::None; };
     bool failSetTime = false;
+    std::function<bool(const std::string& path)> failCreate = [](const std::string&) {
+        return false;
+    };
 
     int opens = 0;
     int reads = 0;
@@ -58,6 +61,14 @@ class FailingFileAccess : public FileAccess {
     bool SetModificationTime(int fd, std::uint32_t dosTime) override {
         ++timeSettings;
         return !failSetTime && system_.SetModificationTime(fd, dosTime);
+    }
+    int CreateNewFile(const std::string& path) override {
+        return Opened(path, failCreate(path) ? -1 : system_.CreateNewFile(path));
+    }
+    bool Resize(int fd, std::int64_t size) override { return system_.Resize(fd, size); }
+    bool SetExactModificationTime(int fd, TimeStamp modified) override {
+        ++timeSettings;
+        return !failSetTime && system_.SetExactModificationTime(fd, modified);
     }
     std::optional<FileIdentity> Identify(int fd) override { return system_.Identify(fd); }
     void Close(int fd) override {

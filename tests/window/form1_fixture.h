@@ -126,6 +126,13 @@ class TestFileAccess : public ardvane::FileAccess {
     bool SetModificationTime(int fd, std::uint32_t dosTime) override {
         return system_.SetModificationTime(fd, dosTime);
     }
+    int CreateNewFile(const std::string& path) override {
+        return Opened(path, system_.CreateNewFile(path));
+    }
+    bool Resize(int fd, std::int64_t size) override { return system_.Resize(fd, size); }
+    bool SetExactModificationTime(int fd, ardvane::TimeStamp modified) override {
+        return system_.SetExactModificationTime(fd, modified);
+    }
     std::optional<ardvane::FileIdentity> Identify(int fd) override { return system_.Identify(fd); }
     void Close(int fd) override {
         names_.erase(fd);
