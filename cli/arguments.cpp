@@ -109,7 +109,8 @@ std::optional<std::string> ReadEdits(const QCommandLineParser& parser, Edits& ed
     return std::nullopt;
 }
 
-ParsedCommandLine ParseCommand(const CommandShape& shape, std::vector<std::string> arguments) {
+ParsedCommandLine ParseCommand(const CommandShape& shape,
+                               const std::vector<std::string>& arguments) {
     const std::string usage = CommandUsage(shape.command);
     QCommandLineParser parser;
     AddOptions(parser, shape);
@@ -165,6 +166,5 @@ ParsedCommandLine ParseArguments(const std::vector<std::string>& arguments) {
                        ProgramUsage() + "Try 'ardvane-cli --help'.\n");
     }
     // The parser takes its first text for the program's name.
-    std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    return ParseCommand(*shape, std::move(rest));
+    return ParseCommand(*shape, {arguments.begin() + 1, arguments.end()});
 }

@@ -48,6 +48,7 @@ std::vector<ardvane::BackedUpFile> ChosenFiles(const ardvane::CataloguedSet& set
         }
     }
     std::vector<ardvane::BackedUpFile> picked;
+    picked.reserve(chosen.size());
     for (const std::size_t index : chosen) {
         picked.push_back(files[index]);
     }

@@ -14,7 +14,7 @@ std::size_t CharacterCount(const std::string& text) {
         std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
-std::string PaddedTo(std::string text, std::size_t width) {
+std::string PaddedTo(const std::string& text, std::size_t width) {
     const std::size_t count = CharacterCount(text);
     return count < width ? text + std::string(width - count, ' ') : text;
 }

@@ -1,0 +1,129 @@
+// The command line's set writes exactly what a Save in the window writes for the same edits:
+// the same bytes and the same time stamp, on two copies of one folder.
+
+#include <sys/stat.h>
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "cli/cli_run.h"
+#include "form1_fixture.h"
+#include "window/toolkit/edit_box.h"
+
+using namespace Qt::StringLiterals;
+using fixture::Harness;
+
+namespace {
+
+// An odd second, so the stamp set back differs from the time the savegame had.
+constexpr std::time_t kOddStamp = fixture::kFirstStamp + 7;
+
+struct ValueEdit {
+    const char* label;
+    const char* box;
+    const char* option;
+};
+
+const ValueEdit kValueEdits[] = {
+    {"Label1", "Edit2", "--gold"}, {"Label2", "Edit3", "--lumber"}, {"Label3", "Edit4", "--oil"}};
+
+timespec ModifiedOf(const std::string& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mtim;
+}
+
+// Types characters that have no key of their own, as a keyboard layout delivers them.
+void TypeCharacters(QWidget* control, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, c, {});
+}
+
+// Makes the edits in the window as a user does, and saves.
+void EditAndSave(Harness& h, const std::optional<QString>& name, const QStringList& values) {
+    if (name) {
+        auto* nameBox = h.Find<EditBox>("Edit1");
+        nameBox->setFocus();
+        nameBox->selectAll();
+        QTest::keyClick(nameBox, Qt::Key_Backspace);
+        TypeCharacters(nameBox, *name);
+    }
+    for (std::size_t k = 0; k < std::size(kValueEdits); ++k) {
+        if (values[qsizetype(k)].isEmpty())
+            continue;
+        QTest::mouseClick(h.Find<QLabel>(kValueEdits[k].label), Qt::LeftButton);
+        auto* box = h.Find<EditBox>(kValueEdits[k].box);
+        box->selectAll();
+        QTest::keyClicks(box, values[qsizetype(k)]);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    h.Click("BitBtn1");
+}
+
+std::vector<std::string> CliArguments(const std::string& path, const std::optional<QString>& name,
+                                      const QStringList& values) {
+    std::vector<std::string> arguments{"ardvane-cli", "set", path};
+    if (name) {
+        arguments.insert(arguments.end(), {"--name", name->toStdString()});
+    }
+    for (std::size_t k = 0; k < std::size(kValueEdits); ++k) {
+        if (!values[qsizetype(k)].isEmpty())
+            arguments.insert(arguments.end(),
+                             {kValueEdits[k].option, values[qsizetype(k)].toStdString()});
+    }
+    return arguments;
+}
+
+}  // namespace
+
+class CliSetLikeSave : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sameBytesAndTimeStamp_data() {
+        QTest::addColumn<std::optional<QString>>("name");
+        QTest::addColumn<QStringList>("values");  // gold, lumber, oil; empty: not edited
+        QTest::newRow("name and gold")
+            << std::optional(u"Ünder ☺ Road"_s) << QStringList{u"1284"_s, {}, {}};
+        QTest::newRow("every value")
+            << std::optional<QString>() << QStringList{u"65535"_s, u"1"_s, u"777"_s};
+        QTest::newRow("empty name") << std::optional(QString()) << QStringList{{}, {}, u"9"_s};
+        QTest::newRow("value already there")
+            << std::optional<QString>() << QStringList{u"40000"_s, {}, {}};
+    }
+
+    void sameBytesAndTimeStamp() {
+        QFETCH(std::optional<QString>, name);
+        QFETCH(QStringList, values);
+        const fixture::SaveGame game{"GAME.SAV", "Tides of \x01 Darkness\x82", 40000, 500, 3000};
+        Harness h;
+        fixture::WriteBytes(h.PathOf("GAME.SAV"), fixture::SaveGameBytes(game), kOddStamp);
+        QTemporaryDir copy;
+        const std::string copyPath = QFile::encodeName(copy.path()).toStdString() + "/GAME.SAV";
+        fixture::WriteBytes(copyPath, fixture::SaveGameBytes(game), kOddStamp);
+
+        QVERIFY(h.Start());
+        h.Open();
+        EditAndSave(h, name, values);
+        QCOMPARE(h.dialogs.shown.back().text, u"SaveGames successful changed!"_s);
+
+        QTemporaryDir state;
+        CliEnvironment environment;
+        environment.backupsFolder = QFile::encodeName(state.path()).toStdString() + "/backups/";
+        environment.loadConfiguration = [] { return ardvane::Configuration{}; };
+        CliOutput output;
+        QCOMPARE(RunCli(CliArguments(copyPath, name, values), environment, output), 0);
+
+        const std::string saved = h.BytesOf("GAME.SAV");
+        QCOMPARE(fixture::ReadBytes(copyPath), saved);
+        const timespec windowTime = ModifiedOf(h.PathOf("GAME.SAV"));
+        const timespec cliTime = ModifiedOf(copyPath);
+        QCOMPARE(cliTime.tv_sec, windowTime.tv_sec);
+        QCOMPARE(cliTime.tv_nsec, windowTime.tv_nsec);
+        QVERIFY(windowTime.tv_sec != kOddStamp);
+    }
+};
+
+ARDVANE_WINDOW_TEST_MAIN(CliSetLikeSave)
+#include "tst_cli_set_like_save.moc"
