@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace ardvane {
+
 namespace {
 
 // Long enough for a window manager that lets the window have the focus to have done so.
@@ -23,3 +25,5 @@ void BringForward(QWidget& window) {
         }
     });
 }
+
+}  // namespace ardvane

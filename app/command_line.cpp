@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -100,3 +102,5 @@ void PrintCommandLineTexts(const CommandLine& commandLine) {
     std::fputs(commandLine.standardOutput.c_str(), stdout);
     std::fputs(commandLine.standardError.c_str(), stderr);
 }
+
+}  // namespace ardvane

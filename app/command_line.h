@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace ardvane {
+
 // What the command line asks of the program.
 struct CommandLine {
     // Set when the program ends here, after printing its texts: 0 for --help and --version,
@@ -25,3 +27,5 @@ std::string AbsolutePath(const std::string& path);
 
 // Prints the texts of a command line that ends the program.
 void PrintCommandLineTexts(const CommandLine& commandLine);
+
+}  // namespace ardvane

@@ -9,6 +9,8 @@
 #include <climits>
 #include <memory>
 
+namespace ardvane {
+
 namespace {
 
 constexpr const char* kSocketName = "quenmark.socket";
@@ -114,3 +116,5 @@ void HandOverReceiver::TakeConnections() {
         });
     }
 }
+
+}  // namespace ardvane

@@ -7,6 +7,8 @@
 
 class QLocalServer;
 
+namespace ardvane {
+
 // A second start hands its path over to the running copy through a local socket beside the
 // single-instance marker: the message is the path's bytes, and it ends when the connection
 // does. An empty message only asks the running copy to bring its window forward.
@@ -43,3 +45,5 @@ class HandOverReceiver : public QObject {
 
     QLocalServer* server_;
 };
+
+}  // namespace ardvane

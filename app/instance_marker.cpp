@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace ardvane {
+
 namespace {
 
 constexpr const char* kLockFileName = "quenmark";
@@ -98,3 +100,5 @@ const std::string& ProgramMarkerFolder() {
 void RemoveInstanceMarker() {
     ProgramMarker().Remove();
 }
+
+}  // namespace ardvane

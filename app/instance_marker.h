@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace ardvane {
+
 // The mark that a copy of the program runs: an exclusive lock on the file "quenmark" (the
 // name is always lower case, so its letter case never matters) in the user's runtime folder.
 // The lock belongs to the open file, so it goes with the process however the process ends.
@@ -36,3 +38,5 @@ std::string MarkerFolder(const char* runtimeDir, const std::string& tempRoot = "
 bool IsAlreadyRunning();
 const std::string& ProgramMarkerFolder();
 void RemoveInstanceMarker();
+
+}  // namespace ardvane

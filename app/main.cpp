@@ -7,12 +7,13 @@
 #include "app/instance_marker.h"
 #include "app/program_end.h"
 #include "window/application_title.h"
+#include "window/ardvane_application.h"
 #include "window/form1.h"
-#include "window/guard_report_application.h"
 #include "window/last_opened.h"
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
 namespace {
 
 // How long a second start waits for the running copy at each step of the hand-over.
@@ -35,9 +36,7 @@ void ShowActivated(QWidget& window) {
     window.activateWindow();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int RunProgram(int argc, char* argv[]) {
     const CommandLine commandLine = ParseCommandLine({argv, argv + argc});
     if (commandLine.exitCode) {
         PrintCommandLineTexts(commandLine);
@@ -71,4 +70,11 @@ int main(int argc, char* argv[]) {
                      });
     ShowActivated(form1);
     return application.exec();
+}
+
+}  // namespace
+}  // namespace ardvane
+
+int main(int argc, char* argv[]) {
+    return ardvane::RunProgram(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace ardvane {
+
 void EndProgram(int exitCode) {
     if (exitCode == 0) {
         QCoreApplication::exit(0);
@@ -12,3 +14,5 @@ void EndProgram(int exitCode) {
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }
+
+}  // namespace ardvane

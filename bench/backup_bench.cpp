@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "bench/backup_folders.h"
+#include "bench/file_system_sync.h"
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
@@ -20,6 +19,7 @@
 #include "store/field_writer.h"
 #include "store/folder_scan.h"
 #include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::bench {
 namespace {
@@ -54,7 +54,8 @@ void SaveWithBackups(benchmark::State& state) {
     ScanFolder(list, folder);
     ReadSaveGameFields(list, folder, offsets, port);
     const std::vector<RawSaveGame> raw = RawOpenFolder(folder);
-    const BackupsFolder backups;
+    // Beside the savegames: both are temporary folders, on the same file system.
+    const testing::TempFolder backups;
     const BackupOptions options{backups.Folder() + "store/", DefaultBackupsKept};
     const std::string rawSet = backups.Folder() + "raw/";
     Samples store;

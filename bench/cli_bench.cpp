@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/backup_folders.h"
+#include "bench/file_system_sync.h"
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
@@ -12,6 +12,7 @@
 #include "cli/cli_run.h"
 #include "store/configuration.h"
 #include "store/folder_scan.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::bench {
 namespace {
@@ -42,7 +43,8 @@ void SetMilliseconds(benchmark::State& state, const char* name, double seconds) 
 void SetGoldMax(benchmark::State& state, bool backupsOn) {
     const std::string& folder = SmallFolder().Folder();
     const std::vector<std::string> arguments = SetGoldMaxArguments(folder);
-    const BackupsFolder backups;
+    // Beside the savegames: both are temporary folders, on the same file system.
+    const testing::TempFolder backups;
     CliEnvironment environment;
     environment.backupsFolder = backups.Folder() + "cli/";
     environment.loadConfiguration = [backupsOn] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/save_game_list.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::bench {
 
@@ -33,15 +34,12 @@ inline constexpr FolderShape TiesOfTenMixed{MaxSaveGames, MaxSaveGames / 10 + 1,
 class SaveGameFolder {
   public:
     explicit SaveGameFolder(const FolderShape& shape);
-    ~SaveGameFolder();
-    SaveGameFolder(const SaveGameFolder&) = delete;
-    SaveGameFolder& operator=(const SaveGameFolder&) = delete;
 
     // Ending in '/', as the store takes it.
-    const std::string& Folder() const { return folder_; }
+    const std::string& Folder() const { return folder_.Folder(); }
 
   private:
-    std::string folder_;
+    testing::TempFolder folder_;
 };
 
 }  // namespace ardvane::bench

@@ -6,6 +6,8 @@
 
 #include "window/drawings.h"
 
+using ardvane::DrawProgramEmblem;
+
 // Paints the program's emblem into a square PNG of the given size, for the desktop's icon
 // theme: each size is painted anew rather than scaled from another, so small ones stay sharp.
 // Usage: ardvane_icon_painter SIZE FILE, run with QT_QPA_PLATFORM=offscreen.

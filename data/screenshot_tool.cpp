@@ -1,5 +1,3 @@
-#include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -7,11 +5,21 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/savegame_bytes.h"
+#include "window/ardvane_application.h"
 #include "window/dialogs.h"
 #include "window/form1.h"
-#include "window/guard_report_application.h"
+
+using ardvane::Answer;
+using ardvane::ArdvaneApplication;
+using ardvane::Dialogs;
+using ardvane::FormServices;
+using ardvane::TForm1;
+namespace form1 = ardvane::form1;
 
 // Paints the window as the README and the metainfo show it: a folder of savegames of our own,
 // opened through the Open button, then grabbed. Usage: ardvane_screenshot FILE.png, run with
@@ -37,39 +45,17 @@ constexpr SaveGame kSaveGames[] = {
     {"RAID.SAV", "Night Raid on Edlin", 41000, 22000, 9750},
 };
 
-constexpr std::size_t kSaveGameSize = 600;
-
-void PutValue(std::string& bytes, std::size_t at, std::uint16_t value) {
-    bytes[at] = static_cast<char>(value & 0xFF);
-    bytes[at + 1] = static_cast<char>(value >> 8);
-}
-
-// The default layout: the name from byte 0 ended by byte 26, the values low byte first.
-std::string SaveGameBytes(const SaveGame& game) {
-    std::string bytes(kSaveGameSize, '\0');
-    const std::string name = game.scenario;
-    bytes.replace(0, name.size(), name);
-    bytes[name.size()] = 26;
-    PutValue(bytes, 504, game.gold);
-    PutValue(bytes, 440, game.lumber);
-    PutValue(bytes, 568, game.oil);
-    return bytes;
-}
-
-bool WriteSaveGames(const QDir& folder) {
-    const QDateTime newest = QDateTime::currentDateTime().addSecs(-3600);
-    int age = 0;
+// The newest an hour old, each other one a day older than the one before.
+bool WriteSaveGames(const std::string& folder) {
+    constexpr std::time_t kDay = 24 * 60 * 60;
+    std::time_t modified = std::time(nullptr) - 60 * 60;
     for (const SaveGame& game : kSaveGames) {
-        QFile file(folder.filePath(QString::fromLatin1(game.fileName)));
-        const std::string bytes = SaveGameBytes(game);
-        // Flushed before the time is set, or the last write would set it anew.
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-                static_cast<qint64>(bytes.size()) ||
-            !file.flush() ||
-            !file.setFileTime(newest.addDays(-age++), QFileDevice::FileModificationTime)) {
+        const std::string bytes = ardvane::testing::SaveGameBytes(
+            {ardvane::testing::NameField(game.scenario), game.gold, game.lumber, game.oil});
+        if (!ardvane::testing::WriteFile(folder + '/' + game.fileName, bytes, modified)) {
             return false;
         }
+        modified -= kDay;
     }
     return true;
 }
@@ -119,7 +105,7 @@ int main(int argc, char* argv[]) {
         return Fail("usage: ardvane_screenshot FILE.png");
     }
     QTemporaryDir folder;
-    if (!folder.isValid() || !WriteSaveGames(QDir(folder.path()))) {
+    if (!folder.isValid() || !WriteSaveGames(QFile::encodeName(folder.path()).toStdString())) {
         return Fail("cannot write the savegames");
     }
     ChoosingDialogs dialogs(folder.filePath(QString::fromLatin1(kSaveGames[0].fileName)));
@@ -132,7 +118,7 @@ int main(int argc, char* argv[]) {
     if (!ShowActivated(form)) {
         return Fail("the window did not become active");
     }
-    form.findChild<QPushButton*>(u"BitBtn3"_s)->click();
+    form.findChild<QPushButton*>(QString::fromLatin1(form1::OpenButton))->click();
     QCoreApplication::processEvents();
     const int loaded = form.SaveGames().SaveGameCount();
     if (loaded != static_cast<int>(std::size(kSaveGames)) || !dialogs.boxes.isEmpty()) {

@@ -11,7 +11,7 @@
 #include "store/file_handle.h"
 #include "store/guard_errors.h"
 #include "store/paths_in_folder.h"
-#include "store/save_game_bytes.h"
+#include "store/save_game_file_reads.h"
 
 namespace ardvane {
 namespace {
@@ -59,7 +59,7 @@ std::string_view ScenarioName(std::string_view raw) {
 }
 
 // item only lends its room, kept from one savegame to the next.
-void ReadName(SaveGameBytes& bytes, FieldLayout& layout, ScenarioListPort& port,
+void ReadName(SaveGameFileReads& reads, FieldLayout& layout, ScenarioListPort& port,
               std::string& item) {
     const FieldRange& range = layout.Name();
     if (range.Width > MaxNameWidth) {
@@ -70,18 +70,18 @@ void ReadName(SaveGameBytes& bytes, FieldLayout& layout, ScenarioListPort& port,
     std::array<char, MaxNameWidth> raw;
     std::fill_n(raw.begin(), size, ' ');  // bytes not in the file stay spaces
     if (size > 0) {
-        bytes.Read(span.Start, raw.data(), size);
+        reads.Read(span.Start, raw.data(), size);
     }
     item.assign(ScenarioName({raw.data(), size}));
     port.AppendItem(item);
     port.SetNameLengthLimit(NameLengthLimit(range));
 }
 
-void ReadValues(SaveGameBytes& bytes, FieldLayout& layout, SaveGameEntry& entry) {
+void ReadValues(SaveGameFileReads& reads, FieldLayout& layout, SaveGameEntry& entry) {
     for (std::size_t index = 0; index < ValueFields.size(); ++index) {
         if (const auto span = ValueSpan(layout.Value(index))) {
             std::array<unsigned char, ValueSize> value{};  // bytes not in the file stay 0
-            bytes.Read(span->Start, value.data(), value.size());
+            reads.Read(span->Start, value.data(), value.size());
             entry.*ValueFields[index].Value = static_cast<std::uint16_t>(value[0] | value[1] << 8);
         }
     }
@@ -107,9 +107,9 @@ void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const Fie
         }
         SaveGameEntry& entry = entries.KeepNext();
         // From the second savegame on every range is known, and one read takes all fields.
-        SaveGameBytes bytes(files, file.Descriptor(), layout.CombinedSpan());
-        ReadName(bytes, layout, port, item);
-        ReadValues(bytes, layout, entry);
+        SaveGameFileReads reads(files, file.Descriptor(), layout.CombinedSpan());
+        ReadName(reads, layout, port, item);
+        ReadValues(reads, layout, entry);
     }
 }
 

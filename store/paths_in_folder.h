@@ -5,6 +5,11 @@
 
 namespace ardvane {
 
+// The folder part of path: everything up to and including its last '/'; "" when it has none.
+inline std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 // The paths of the files of one folder, each built in the same buffer, so that going through
 // a folder costs no allocation per file.
 class PathsInFolder {

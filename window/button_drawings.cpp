@@ -5,6 +5,8 @@
 
 #include "window/drawings.h"
 
+namespace ardvane {
+
 namespace {
 
 const QPolygonF kCheckStroke{{3.5, 9.5}, {7.5, 13.5}, {15, 4.5}};
@@ -96,3 +98,5 @@ void DrawProgramEmblem(QPainter& painter) {
     painter.setPen(QPen(QColor(112, 74, 4), 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(letter);
 }
+
+}  // namespace ardvane

@@ -6,6 +6,8 @@
 #include "store/number_text.h"
 #include "window/toolkit/edit_box.h"
 
+namespace ardvane {
+
 namespace {
 
 constexpr QChar kBackspace(8);
@@ -23,7 +25,7 @@ std::int32_t Clamped(std::int32_t value, std::int32_t minimum, std::int32_t maxi
 }
 
 QString PlainText(std::int32_t value) {
-    return value == 0 ? QString() : QString::fromStdString(ardvane::DecimalText(value));
+    return value == 0 ? QString() : QString::fromStdString(DecimalText(value));
 }
 
 // A start of -1 removes the selection and leaves the caret where it is.
@@ -47,7 +49,7 @@ void ClampEditValue(EditBox* box, std::int32_t minimum, std::int32_t maximum, bo
     if (active && EndsInBackspaceAndOne(text))
         return;
 
-    std::int32_t value = ardvane::NumberTextValue(text.toStdString());
+    std::int32_t value = NumberTextValue(text.toStdString());
     if (active)
         value = Clamped(value, minimum, maximum);
     const QString plain = PlainText(value);
@@ -65,3 +67,5 @@ void ClampEditValue(EditBox* box, std::int32_t minimum, std::int32_t maximum, bo
     if (box->text() != plain)
         box->setTextFromCode(plain);
 }
+
+}  // namespace ardvane

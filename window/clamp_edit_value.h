@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace ardvane {
+
 class EditBox;
 
 // Keeps a value box's text a plain decimal number while the user types. Runs after every
@@ -11,3 +13,5 @@ class EditBox;
 // (at the minimum) or the whole text (at the maximum) is selected, so the next digit typed
 // replaces it. Inactive, it only rewrites the text in its plain form.
 void ClampEditValue(EditBox* box, std::int32_t minimum, std::int32_t maximum, bool active);
+
+}  // namespace ardvane

@@ -5,12 +5,15 @@
 
 #include "store/scenario_list_port.h"
 
-class EditBox;
 class QComboBox;
+
+namespace ardvane {
+
+class EditBox;
 
 // The store's view of the window's scenario list (ComboBox1) and name box (Edit1). Names are
 // bytes, shown through code page 437 so that every byte comes back unchanged.
-class ComboScenarioList : public ardvane::ScenarioListPort {
+class ComboScenarioList : public ScenarioListPort {
   public:
     ComboScenarioList(QComboBox& list, EditBox& nameBox) : list_(list), nameBox_(nameBox) {}
 
@@ -30,3 +33,5 @@ class ComboScenarioList : public ardvane::ScenarioListPort {
     EditBox& nameBox_;
     std::chrono::steady_clock::time_point lastPump_{};
 };
+
+}  // namespace ardvane

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace ardvane {
+
 enum class Answer { Yes, No, Cancel };
 
 // Every modal box and the file dialog go through this seam, so tests can script the answers.
@@ -26,3 +28,5 @@ class Dialogs {
     virtual std::optional<QString> ChooseSaveGameFile(QWidget* parent,
                                                       const QString& lastChosenPath) = 0;
 };
+
+}  // namespace ardvane

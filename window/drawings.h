@@ -2,6 +2,8 @@
 
 class QPainter;
 
+namespace ardvane {
+
 // Painters for the window's pictures, each in its own logical coordinates (the size named)
 // with antialiasing on; pictures.cpp turns them into pixmaps and icons.
 
@@ -18,3 +20,5 @@ void DrawDoor(QPainter& painter);
 void DrawOpenFolder(QPainter& painter);
 // 64 x 64; scale the painter for other sizes.
 void DrawProgramEmblem(QPainter& painter);
+
+}  // namespace ardvane

@@ -14,18 +14,45 @@
 #include "window/form_services.h"
 #include "window/value_row.h"
 
-class ButtonKeyRouter;
-class ClickableLabel;
-class EditBox;
-class NotifyingSlider;
 class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The editor's main window. Controls and handlers carry the names of the window's layout;
-// the value rows' handlers live in ValueRow.
+namespace ardvane {
+
+class ButtonKeyRouter;
+class EditBox;
+
+// The window and its controls keep the object names of the original layout; tests find the
+// controls by them. What each layout name is:
+namespace form1 {
+
+inline constexpr char Window[] = "Form1";
+inline constexpr char Title[] = "Label4";
+inline constexpr char InfoButton[] = "Button1";
+inline constexpr char ScenarioGroup[] = "GroupBox2";  // "Select Scenario"
+inline constexpr char ScenarioList[] = "ComboBox1";
+inline constexpr char FileNameCaption[] = "Label6";
+inline constexpr char FileNameFrame[] = "Bevel4";
+inline constexpr char FileName[] = "Label5";        // the selected savegame's file name
+inline constexpr char RenameGroup[] = "GroupBox1";  // "Rename Scenario:"
+inline constexpr char NameBox[] = "Edit1";          // the selected scenario's name
+inline constexpr char ValuePanel[] = "Panel1";
+inline constexpr char OpenButton[] = "BitBtn3";
+inline constexpr char SaveButton[] = "BitBtn1";
+inline constexpr char ExitButton[] = "BitBtn2";
+
+// The value panel's rows, one per value of a savegame: picture, slider, frame, the label that
+// shows the value and the box that edits it.
+inline constexpr ValueRowNames GoldRow{"Image1", "TrackBar1", "Bevel1", "Label1", "Edit2"};
+inline constexpr ValueRowNames LumberRow{"Image2", "TrackBar2", "Bevel2", "Label2", "Edit3"};
+inline constexpr ValueRowNames OilRow{"Image3", "TrackBar3", "Bevel3", "Label3", "Edit4"};
+inline constexpr std::array<ValueRowNames, 3> ValueRows{GoldRow, LumberRow, OilRow};
+
+}  // namespace form1
+
+// The editor's main window. The controls it holds and its handlers carry the layout names; the
+// value rows' controls and handlers live in ValueRow.
 class TForm1 : public QWidget, private ValueRowHost {
     Q_OBJECT
 
@@ -34,42 +61,13 @@ class TForm1 : public QWidget, private ValueRowHost {
     ~TForm1() override;
 
     // Read access for whoever needs to know what the window holds.
-    const ardvane::SaveGameList& SaveGames() const { return list_; }
+    const SaveGameList& SaveGames() const { return list_; }
     const std::string& SaveGameFolder() const { return saveGameFolder_; }
 
     // Opens a savegame, or a folder as though a file in it was chosen, the way Open opens the
     // file chosen in the dialog. It waits until the window has started and is free: no reader
     // or writer running, no box or dialog open. A path that names nothing by then is ignored.
     void OpenGivenPath(std::string path);
-
-    QLabel* Label4 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QFrame* Bevel3 = nullptr;
-    ClickableLabel* Label1 = nullptr;
-    ClickableLabel* Label2 = nullptr;
-    ClickableLabel* Label3 = nullptr;
-    NotifyingSlider* TrackBar1 = nullptr;
-    NotifyingSlider* TrackBar2 = nullptr;
-    NotifyingSlider* TrackBar3 = nullptr;
-    EditBox* Edit2 = nullptr;
-    EditBox* Edit3 = nullptr;
-    EditBox* Edit4 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    EditBox* Edit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QFrame* Bevel4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
 
   protected:
     bool event(QEvent* event) override;
@@ -93,7 +91,6 @@ class TForm1 : public QWidget, private ValueRowHost {
     void CloseFolder();
     void ResetWindow();
     void OpenFolder(const std::string& path);
-    static std::string FolderOf(const std::string& path);
     void ShowFirstEntry();
     void ShowSelectedEntry();
     void HideValueEditors() override;
@@ -106,7 +103,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     void Button1Click();
     bool FormClose();
     bool AskToSaveChanges(bool offerCancel);
-    bool SaveChanges();
+    bool SaveAndReport();
     void EndForLackOfMemory();
 
     // Editing (form1_editing.cpp).
@@ -115,18 +112,25 @@ class TForm1 : public QWidget, private ValueRowHost {
     void Edit1Enter();
     void RenameSelectedScenario();
     int SaveGameCount() const override;
-    ardvane::SaveGameEntry& SelectedEntry() override;
-    void MarkChanged(ardvane::SaveGameEntry& entry) override;
+    SaveGameEntry& SelectedEntry() override;
+    void MarkChanged(SaveGameEntry& entry) override;
     void SetSaveDefault(bool isDefault) override;
 
     FormServices services_;
-    ardvane::SaveGameList list_;
-    ardvane::FieldOffsets offsets_;
+    SaveGameList list_;
+    FieldOffsets offsets_;
     int backupsKept_ = 0;
     std::string saveGameFolder_;
     QString lastChosenPath_;
     std::optional<std::string> pendingPath_;
-    std::array<ValueRow*, 3> rows_{};  // owned by Panel1
+    QLabel* Label5 = nullptr;
+    EditBox* Edit1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* Button1 = nullptr;
+    std::array<ValueRow*, 3> rows_{};  // owned by the value panel
     std::unique_ptr<ComboScenarioList> scenarioList_;
     ButtonKeyRouter* keyRouter_ = nullptr;
     // The reader or the writer is running and lets events through: commands wait.
@@ -135,3 +139,5 @@ class TForm1 : public QWidget, private ValueRowHost {
     // Exit or the out-of-memory path ended the program: closing asks nothing any more.
     bool ending_ = false;
 };
+
+}  // namespace ardvane

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "store/field_writer.h"
+#include "store/paths_in_folder.h"
 #include "window/form1.h"
 #include "window/last_opened.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ardvane {
 
 namespace {
 
@@ -57,18 +60,18 @@ enum Paragraph { kNotSavedParagraph, kBackupFailedParagraph, kChangedOnDiskParag
 // Savegames that another program changed need the user to open the folder again, and those
 // without a backup need room on the disk; the others can simply be saved again once their cause
 // is gone. Each kind gets its own paragraph.
-Paragraph ParagraphOf(ardvane::NotWrittenReason reason) {
+Paragraph ParagraphOf(NotWrittenReason reason) {
     switch (reason) {
-        case ardvane::NotWrittenReason::ChangedOnDisk:
+        case NotWrittenReason::ChangedOnDisk:
             return kChangedOnDiskParagraph;
-        case ardvane::NotWrittenReason::BackupFailed:
+        case NotWrittenReason::BackupFailed:
             return kBackupFailedParagraph;
         default:
             return kNotSavedParagraph;
     }
 }
 
-QString NotWrittenText(const std::vector<ardvane::NotWrittenSaveGame>& notWritten) {
+QString NotWrittenText(const std::vector<NotWrittenSaveGame>& notWritten) {
     const std::array<QString, 3> headings{kNotSaved, kBackupFailed, kChangedOnDisk};
     std::array<std::vector<std::string>, 3> fileNames;
     for (const auto& saveGame : notWritten)
@@ -118,7 +121,7 @@ void TForm1::BitBtn1Click() {
     if (busy_)
         return;
     if (list_.ValuesChanged()) {
-        SaveChanges();
+        SaveAndReport();
     } else {
         services_.dialogs->ShowInformation(kNothingToSave);
     }
@@ -166,7 +169,7 @@ bool TForm1::FormClose() {
 bool TForm1::AskToSaveChanges(bool offerCancel) {
     switch (services_.dialogs->Confirm(kPrompt, offerCancel)) {
         case Answer::Yes:
-            return SaveChanges();
+            return SaveAndReport();
         case Answer::No:
             return true;
         case Answer::Cancel:
@@ -176,14 +179,13 @@ bool TForm1::AskToSaveChanges(bool offerCancel) {
 }
 
 // Returns whether every changed savegame was written.
-bool TForm1::SaveChanges() {
-    ardvane::SaveResult result;
+bool TForm1::SaveAndReport() {
+    SaveResult result;
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
-        result =
-            ardvane::SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.files,
-                                 {services_.backupsFolder, backupsKept_, services_.backupFiles});
+        result = SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.files,
+                             {services_.backupsFolder, backupsKept_, services_.backupFiles});
     }
     if (!result.WriterRan)
         return true;
@@ -202,3 +204,5 @@ void TForm1::EndForLackOfMemory() {
     ending_ = true;
     services_.endProgram(1);
 }
+
+}  // namespace ardvane

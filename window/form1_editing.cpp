@@ -4,6 +4,8 @@
 #include "window/toolkit/button_key_router.h"
 #include "window/toolkit/edit_box.h"
 
+namespace ardvane {
+
 void TForm1::ComboBox1Change() {
     HideValueEditors();
     ShowSelectedEntry();
@@ -34,11 +36,11 @@ int TForm1::SaveGameCount() const {
     return list_.SaveGameCount();
 }
 
-ardvane::SaveGameEntry& TForm1::SelectedEntry() {
+SaveGameEntry& TForm1::SelectedEntry() {
     return list_.Entry(ComboBox1->currentIndex() + 1);
 }
 
-void TForm1::MarkChanged(ardvane::SaveGameEntry& entry) {
+void TForm1::MarkChanged(SaveGameEntry& entry) {
     entry.Changed = true;
     list_.SetValuesChanged(true);
 }
@@ -46,3 +48,5 @@ void TForm1::MarkChanged(ardvane::SaveGameEntry& entry) {
 void TForm1::SetSaveDefault(bool isDefault) {
     keyRouter_->setDefaultButton(isDefault ? BitBtn1 : nullptr);
 }
+
+}  // namespace ardvane

@@ -6,6 +6,8 @@
 
 #include "window/form1.h"
 
+namespace ardvane {
+
 namespace {
 
 // How often a path that waits for a box or a dialog to close looks again.
@@ -43,3 +45,5 @@ void TForm1::OpenPendingPath() {
         path += '/';
     OpenChosenFile([&path] { return std::optional<std::string>(path); });
 }
+
+}  // namespace ardvane

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QWidget>
 
+namespace ardvane {
+
 void SetBackground(QWidget* control, const QColor& colour) {
     // The style's own palette is the light one, whatever the desktop's theme.
     const QPalette light = control->style()->standardPalette();
@@ -24,3 +26,5 @@ void MakeBold(QWidget* control) {
     font.setBold(true);
     control->setFont(font);
 }
+
+}  // namespace ardvane

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace ardvane {
+
 // The colours and font touches that several of the window's controls share.
 inline const QColor EditBoxColour{0, 255, 255};
 inline const QColor ScenarioListColour{0, 255, 64};
@@ -13,3 +15,5 @@ inline const QColor ScenarioListColour{0, 255, 64};
 // white text on the bright colour.
 void SetBackground(QWidget* control, const QColor& colour);
 void MakeBold(QWidget* control);
+
+}  // namespace ardvane

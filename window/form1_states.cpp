@@ -6,11 +6,14 @@
 #include <QScopedValueRollback>
 
 #include "store/field_reader.h"
+#include "store/paths_in_folder.h"
 #include "window/form1.h"
 #include "window/toolkit/button_key_router.h"
 #include "window/toolkit/edit_box.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ardvane {
 
 namespace {
 
@@ -35,7 +38,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::Form1_activate() {
     list_.Entries().clear();
     list_.SetValuesChanged(false);
-    const ardvane::Configuration configuration = services_.loadConfiguration();
+    const Configuration configuration = services_.loadConfiguration();
     offsets_ = configuration.Offsets;
     backupsKept_ = configuration.BackupsKept;
     BitBtn3->setFocus();
@@ -43,13 +46,8 @@ void TForm1::Form1_activate() {
     OpenPendingPath();
 }
 
-// Everything up to and including the last separator.
-std::string TForm1::FolderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 void TForm1::CloseFolder() {
-    if (ardvane::ReleaseList(list_))
+    if (ReleaseList(list_))
         ResetWindow();
 }
 
@@ -67,7 +65,7 @@ void TForm1::ResetWindow() {
 
 void TForm1::OpenFolder(const std::string& path) {
     const std::string folder = FolderOf(path);
-    if (services_.scanFolder(list_, folder) == ardvane::ScanOutcome::OutOfMemory) {
+    if (services_.scanFolder(list_, folder) == ScanOutcome::OutOfMemory) {
         EndForLackOfMemory();
         return;
     }
@@ -77,7 +75,7 @@ void TForm1::OpenFolder(const std::string& path) {
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
-        ardvane::ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
+        ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
     }
     // The reader drops every entry that cannot be opened; with none left the folder holds no
     // savegame after all, and the window stays empty.
@@ -97,7 +95,7 @@ void TForm1::ShowFirstEntry() {
     // Right after the file dialog the window is often not active yet: the focus then arrives
     // only at the activation, which selects nothing, so the whole name is selected here.
     Edit1->selectAll();
-    const ardvane::SaveGameEntry& first = list_.Entry(1);
+    const SaveGameEntry& first = list_.Entry(1);
     for (ValueRow* row : rows_)
         row->ShowLoaded(first);
     Label5->setText(ShownFileName(first.FileName));
@@ -110,7 +108,7 @@ void TForm1::ShowSelectedEntry() {
         return;
     const int item = ComboBox1->currentIndex();
     Edit1->setTextFromCode(ComboBox1->itemText(item));
-    const ardvane::SaveGameEntry& entry = list_.Entry(item + 1);
+    const SaveGameEntry& entry = list_.Entry(item + 1);
     for (ValueRow* row : rows_)
         row->ShowEntry(entry);
     Label5->setText(ShownFileName(entry.FileName));
@@ -121,3 +119,5 @@ void TForm1::HideValueEditors() {
         row->HideBox();
     keyRouter_->setDefaultButton(BitBtn1);
 }
+
+}  // namespace ardvane

@@ -11,24 +11,24 @@
 #include "store/user_folders.h"
 #include "window/dialogs.h"
 
+namespace ardvane {
+
 // What the main window needs from the program around it. Tests replace each part.
 struct FormServices {
     Dialogs* dialogs = nullptr;
-    ardvane::FileAccess* files = &ardvane::SystemFileAccess();
+    FileAccess* files = &SystemFileAccess();
     // Where Save keeps its backup sets, and their file calls.
-    std::string backupsFolder = ardvane::BackupsFolder(ardvane::CurrentUserEnvironment());
-    ardvane::BackupFiles* backupFiles = &ardvane::SystemBackupFiles();
-    std::function<ardvane::Configuration()> loadConfiguration = [] {
-        return ardvane::LoadConfiguration();
-    };
+    std::string backupsFolder = BackupsFolder(CurrentUserEnvironment());
+    BackupFiles* backupFiles = &SystemBackupFiles();
+    std::function<Configuration()> loadConfiguration = [] { return LoadConfiguration(); };
     // Tests make the scan run out of memory through it.
-    std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string& folder)>
-        scanFolder = [](ardvane::SaveGameList& list, const std::string& folder) {
-            return ardvane::ScanFolder(list, folder);
-        };
+    std::function<ScanOutcome(SaveGameList&, const std::string& folder)> scanFolder =
+        [](SaveGameList& list, const std::string& folder) { return ScanFolder(list, folder); };
     // The file that keeps the savegame opened last from one run to the next; empty keeps none.
     std::string lastOpenedRecord;
     std::function<void()> removeInstanceMarker = [] {};
     // Ends the message loop with this exit code (Exit: 0, out of memory: 1).
     std::function<void(int exitCode)> endProgram;
 };
+
+}  // namespace ardvane

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <climits>
 
+#include "store/paths_in_folder.h"
 #include "store/user_folders.h"
+
+namespace ardvane {
 
 namespace {
 
@@ -34,7 +37,7 @@ QString Shown(const std::string& bytes) {
 
 std::string LastOpenedRecord(const char* stateHome, const char* home) {
     const std::string state =
-        ardvane::StateFolder({.Home = home ? home : "", .StateHome = stateHome ? stateHome : ""});
+        StateFolder({.Home = home ? home : "", .StateHome = stateHome ? stateHome : ""});
     return state.empty() ? "" : state + "last-opened";
 }
 
@@ -57,11 +60,11 @@ std::string ReadLastOpened(const std::string& record) {
 }
 
 void RememberLastOpened(const std::string& record, const std::string& path) {
-    const std::size_t slash = record.rfind('/');
-    if (record.empty() || slash == std::string::npos) {
+    const std::string folder = FolderOf(record);
+    if (folder.empty()) {
         return;
     }
-    MakeFolders(record.substr(0, slash));
+    MakeFolders(folder);
     const int fd = open(record.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                         S_IRUSR | S_IWUSR);
     if (fd < 0) {
@@ -75,9 +78,11 @@ QString FirstDialogStart(const std::string& lastOpened) {
     if (Exists(lastOpened)) {
         return Shown(lastOpened);
     }
-    const std::string folder = lastOpened.substr(0, lastOpened.rfind('/') + 1);
+    const std::string folder = FolderOf(lastOpened);
     if (Exists(folder)) {
         return Shown(folder);
     }
     return QDir::homePath() + u'/';
 }
+
+}  // namespace ardvane

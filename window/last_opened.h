@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+namespace ardvane {
+
 // The savegame opened last, kept between runs as its path's bytes in a small file of its own.
 
 // "<stateHome>/ardvane/last-opened", stateHome being $XDG_STATE_HOME when that is an absolute
@@ -20,3 +22,5 @@ void RememberLastOpened(const std::string& record, const std::string& path);
 // Where the first file dialog of a run starts: at lastOpened when it still exists, else in its
 // folder when that exists, else in the user's home folder.
 QString FirstDialogStart(const std::string& lastOpened);
+
+}  // namespace ardvane

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 constexpr QChar kZeroWidthSpace{0x200B};
@@ -81,3 +83,5 @@ void SetMessageText(QMessageBox& box, const QString& text) {
     label->setWordWrap(wanted > halfScreen);
     label->setFixedWidth(std::min(wanted, halfScreen));
 }
+
+}  // namespace ardvane

@@ -6,6 +6,8 @@
 
 #include "window/drawings.h"
 
+namespace ardvane {
+
 namespace {
 
 using Drawing = std::function<void(QPainter&)>;
@@ -89,3 +91,5 @@ QIcon ProgramIcon() {
     }
     return icon;
 }
+
+}  // namespace ardvane

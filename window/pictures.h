@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace ardvane {
+
 // The window's own drawings. Pixmaps are painted for a device pixel ratio (by default the
 // highest of the screens); icons carry drawings for ratios 1 and 2, so both stay crisp.
 
@@ -21,3 +23,5 @@ QIcon ExitIcon();
 QIcon OpenIcon();
 // The program's icon, 32 x 32 and 64 x 64.
 QIcon ProgramIcon();
+
+}  // namespace ardvane

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 struct Choice {
@@ -128,3 +130,5 @@ std::optional<QString> QtDialogs::ChooseSaveGameFile(QWidget* parent,
     }
     return dialog.selectedFiles().constFirst();
 }
+
+}  // namespace ardvane

@@ -2,6 +2,8 @@
 
 #include "window/dialogs.h"
 
+namespace ardvane {
+
 // The real message boxes and file dialog. Every box is modal, centred on the screen, shows
 // its buttons left to right in the same order on every desktop, and answers Cancel when it
 // is closed from its title bar.
@@ -14,3 +16,5 @@ class QtDialogs : public Dialogs {
     std::optional<QString> ChooseSaveGameFile(QWidget* parent,
                                               const QString& lastChosenPath) override;
 };
+
+}  // namespace ardvane

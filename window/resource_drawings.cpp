@@ -5,6 +5,8 @@
 
 #include "window/drawings.h"
 
+namespace ardvane {
+
 namespace {
 
 const QColor kGoldOutline{110, 76, 8};
@@ -160,3 +162,5 @@ void DrawOil(QPainter& painter) {
     DrawDrum(painter);
     DrawOilDrop(painter);
 }
+
+}  // namespace ardvane

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ardvane {
+
 namespace {
 
 const QString kLabelHint = u"click here to change..."_s;
@@ -22,14 +24,10 @@ const QString kBoxHint = u"click again or press enter to accept..."_s;
 constexpr int kMaximumValue = 65535;
 constexpr int kValueBoxLength = 5;
 
-QString Numbered(const char* kind, int number) {
-    return QString::fromLatin1(kind) + QString::number(number);
-}
-
 }  // namespace
 
 ValueRow::ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& host)
-    : QObject(panel), host_(host), field_(setup.field) {
+    : QObject(panel), host_(host), value_(setup.value) {
     CreateControls(panel, setup);
     ConnectHandlers();
 }
@@ -37,27 +35,26 @@ ValueRow::ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& hos
 // Created bottom to top: the frame lies under the label, the box over both.
 void ValueRow::CreateControls(QWidget* panel, const ValueRowSetup& setup) {
     const int top = setup.top;
-    picture_ = Place<QLabel>(panel, Numbered("Image", setup.number), {12, top, 56, 56});
-    picture_->setPixmap(setup.picture);
-    picture_->setAccessibleName(setup.what + u" picture"_s);
+    auto* picture = Place<QLabel>(panel, setup.names.Picture, {12, top, 56, 56});
+    picture->setPixmap(setup.picture);
+    picture->setAccessibleName(setup.what + u" picture"_s);
 
-    bevel_ = Place<QFrame>(panel, Numbered("Bevel", setup.number), {294, top + 12, 85, 31});
-    bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bevel_->setAccessibleName(setup.what + u" frame"_s);
+    auto* frame = Place<QFrame>(panel, setup.names.Frame, {294, top + 12, 85, 31});
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setAccessibleName(setup.what + u" frame"_s);
 
-    label_ = Place<ClickableLabel>(panel, Numbered("Label", setup.number),
+    label_ = Place<ClickableLabel>(panel, setup.names.Label,
                                    {setup.labelLeft, top + 18, setup.labelWidth, 19});
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MakeBold(label_);
     label_->setAccessibleDescription(setup.what);
 
-    slider_ =
-        Place<NotifyingSlider>(panel, Numbered("TrackBar", setup.number), {78, top + 12, 211, 31});
+    slider_ = Place<NotifyingSlider>(panel, setup.names.Slider, {78, top + 12, 211, 31});
     slider_->setEnabled(false);
     slider_->setAmountPerPosition(ValueStep);
     slider_->setAccessibleName(setup.what);
 
-    box_ = Place<EditBox>(panel, Numbered("Edit", setup.number + 1), {300, top + 16, 73, 24});
+    box_ = Place<EditBox>(panel, setup.names.Box, {300, top + 16, 73, 24});
     box_->setTypingLimit(kValueBoxLength);
     SetBackground(box_, EditBoxColour);
     box_->setToolTip(kBoxHint);
@@ -73,14 +70,14 @@ void ValueRow::ConnectHandlers() {
     connect(box_, &EditBox::clicked, this, &ValueRow::BoxClick);
 }
 
-void ValueRow::ShowLoaded(const ardvane::SaveGameEntry& entry) {
+void ValueRow::ShowLoaded(const SaveGameEntry& entry) {
     slider_->setEnabled(true);
     ShowEntry(entry);
     label_->setToolTip(kLabelHint);
 }
 
-void ValueRow::ShowEntry(const ardvane::SaveGameEntry& entry) {
-    ShowValue(entry.*field_);
+void ValueRow::ShowEntry(const SaveGameEntry& entry) {
+    ShowValue(entry.*value_);
 }
 
 void ValueRow::ShowValue(int value) {
@@ -148,7 +145,7 @@ void ValueRow::BoxClick() {
 void ValueRow::Accept() {
     const QString text = box_->text();
     if (!text.isEmpty()) {
-        const int value = ardvane::NumberTextValue(text.toStdString());
+        const int value = NumberTextValue(text.toStdString());
         ShowAmount(text, value);
         slider_->setValue(value / ValueStep);
         StoreValue(value);
@@ -158,9 +155,11 @@ void ValueRow::Accept() {
 }
 
 void ValueRow::StoreValue(int value) {
-    ardvane::SaveGameEntry& entry = host_.SelectedEntry();
+    SaveGameEntry& entry = host_.SelectedEntry();
     if (value < 0 || value > kMaximumValue)
-        throw ardvane::RangeError();
-    entry.*field_ = static_cast<std::uint16_t>(value);
+        throw RangeError();
+    entry.*value_ = static_cast<std::uint16_t>(value);
     host_.MarkChanged(entry);
 }
+
+}  // namespace ardvane

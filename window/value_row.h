@@ -7,12 +7,13 @@
 
 #include "store/save_game_list.h"
 
+class QWidget;
+
+namespace ardvane {
+
 class ClickableLabel;
 class EditBox;
 class NotifyingSlider;
-class QFrame;
-class QLabel;
-class QWidget;
 
 // What a value row needs of its window.
 class ValueRowHost {
@@ -20,9 +21,9 @@ class ValueRowHost {
     // 0 while no folder is open.
     virtual int SaveGameCount() const = 0;
     // The selected scenario's entry; RangeError when no scenario is selected.
-    virtual ardvane::SaveGameEntry& SelectedEntry() = 0;
+    virtual SaveGameEntry& SelectedEntry() = 0;
     // Sets the entry's Changed flag and ValuesChanged.
-    virtual void MarkChanged(ardvane::SaveGameEntry& entry) = 0;
+    virtual void MarkChanged(SaveGameEntry& entry) = 0;
     virtual void HideValueEditors() = 0;
     // Save becomes the default button again, or no button is the default.
     virtual void SetSaveDefault(bool isDefault) = 0;
@@ -31,21 +32,28 @@ class ValueRowHost {
     ~ValueRowHost() = default;
 };
 
-using ValueField = std::uint16_t ardvane::SaveGameEntry::*;
+// The layout names of a row's controls.
+struct ValueRowNames {
+    const char* Picture;
+    const char* Slider;
+    const char* Frame;
+    const char* Label;  // shows the value; a click opens the box over it
+    const char* Box;    // edits the value
+};
 
-// One row of the value panel and the entry field it edits.
+// One row of the value panel and the entry's value it edits.
 struct ValueRowSetup {
-    int number = 1;  // 1 to 3: ImageN, BevelN, LabelN, TrackBarN; the value box is Edit(N+1)
-    QString what;    // "Gold", "Lumber" or "Oil", for screen readers
-    int top = 0;     // the picture's top in the panel; the other controls lie relative to it
+    ValueRowNames names;
+    QString what;  // "Gold", "Lumber" or "Oil", for screen readers
+    int top = 0;   // the picture's top in the panel; the other controls lie relative to it
     int labelLeft = 0;
     int labelWidth = 0;
     QPixmap picture;
-    ValueField field = nullptr;
+    std::uint16_t SaveGameEntry::*value = nullptr;
 };
 
 // A picture, a slider, a framed value label and the value box that opens over the label.
-// The slider and the box store into the selected entry's field; the handlers of all three
+// The slider and the box store into the selected entry's value; the handlers of all three
 // rows (TrackBarNChange, LabelN_click, EditMChange, EditMKeyDown, EditMClick) are the ones
 // below.
 class ValueRow : public QObject {
@@ -57,17 +65,14 @@ class ValueRow : public QObject {
 
     ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& host);
 
-    QLabel* picture() const { return picture_; }
-    QFrame* bevel() const { return bevel_; }
-    ClickableLabel* label() const { return label_; }
     NotifyingSlider* slider() const { return slider_; }
     EditBox* box() const { return box_; }
 
     // The loaded state: slider enabled at the value's position, the value in the label, the
     // label's hint on.
-    void ShowLoaded(const ardvane::SaveGameEntry& entry);
+    void ShowLoaded(const SaveGameEntry& entry);
     // Slider position and label caption for the entry's value.
-    void ShowEntry(const ardvane::SaveGameEntry& entry);
+    void ShowEntry(const SaveGameEntry& entry);
     // The empty state: box emptied and hidden, slider at 0 and disabled, label empty, no hint.
     void Reset();
     // Closes the box; its text stays.
@@ -88,10 +93,10 @@ class ValueRow : public QObject {
     void Accept();
 
     ValueRowHost& host_;
-    ValueField field_;
-    QLabel* picture_ = nullptr;
-    QFrame* bevel_ = nullptr;
+    std::uint16_t SaveGameEntry::*value_;
     ClickableLabel* label_ = nullptr;
     NotifyingSlider* slider_ = nullptr;
     EditBox* box_ = nullptr;
 };
+
+}  // namespace ardvane

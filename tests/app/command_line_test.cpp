@@ -10,15 +10,19 @@
 #include <vector>
 
 #include "tests/desktop/command.h"
-#include "tests/desktop/private_folder.h"
 #include "tests/desktop/program_session.h"
+#include "tests/support/temp_folder.h"
+
+using ardvane::AbsolutePath;
+using ardvane::CommandLine;
+using ardvane::ParseCommandLine;
 
 namespace {
 
 using ardvane::testing::ErrorOutput;
-using ardvane::testing::PrivateFolder;
 using ardvane::testing::ProgramSession;
 using ardvane::testing::RunCommand;
+using ardvane::testing::TempFolder;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using namespace std::chrono_literals;
@@ -30,7 +34,7 @@ class CommandLineFiles {
   protected:
     CommandLineFiles() { std::ofstream(savegame_) << "any bytes"; }
 
-    PrivateFolder folder_;
+    TempFolder folder_;
     const std::string savegame_ = folder_.Path() + "/ONE.SAV";
     const std::string missing_ = folder_.Path() + "/missing/TWO.SAV";
     // Linux allows any bytes but '/' and NUL in a file name; these are no UTF-8.
@@ -79,7 +83,7 @@ class CommandLineProgramTest : public CommandLineFiles, public ::testing::Test {
 
     bool MarkerWasMade() const { return std::filesystem::exists(runtime_.Path() + "/quenmark"); }
 
-    PrivateFolder runtime_;
+    TempFolder runtime_;
 };
 
 TEST_F(CommandLineProgramTest, HelpAndVersionPrintAndEndWithZero) {
@@ -133,7 +137,7 @@ TEST_F(CommandLineProgramTest, AMistakeIsNamedOnStandardErrorAndEndsWithTwo) {
 TEST(CommandLineStartTest, AnExistingPathStartsTheWindow) {
     ProgramSession session(ARDVANE_PROGRAM);
     ASSERT_TRUE(session.IsReady()) << "Xvfb did not start";
-    PrivateFolder folder;
+    TempFolder folder;
     auto program = session.StartProgram({}, {folder.Path()});
     const auto window = session.Input().WaitForWindow(program->Pid(), "Ardvane v1\\.0");
     ASSERT_TRUE(window);

@@ -7,15 +7,18 @@
 #include <optional>
 #include <string>
 
-#include "tests/desktop/private_folder.h"
+#include "tests/support/temp_folder.h"
+
+using ardvane::HandOverSocketPath;
+using ardvane::ReadHandOver;
 
 namespace {
 
-using ardvane::testing::PrivateFolder;
+using ardvane::testing::TempFolder;
 
 // What arrives on the socket is untrusted: a path that names something, or nothing at all.
 TEST(HandOverTest, AMessageIsAnExistingAbsolutePathOrNothing) {
-    const PrivateFolder folder;
+    const TempFolder folder;
     const std::string file = folder.Path() + "/A.SAV";
     std::ofstream(file) << "x";
     const std::string longMissing = "/" + std::string(PATH_MAX - 1, 'a');

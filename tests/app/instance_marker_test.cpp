@@ -11,16 +11,19 @@
 #include <fstream>
 #include <string>
 
-#include "tests/desktop/private_folder.h"
+#include "tests/support/temp_folder.h"
+
+using ardvane::InstanceMarker;
+using ardvane::MarkerFolder;
 
 extern char** environ;
 
 namespace {
 
-using ardvane::testing::PrivateFolder;
+using ardvane::testing::TempFolder;
 
 TEST(InstanceMarkerTest, TheHolderIsFoundByEveryOtherUntilItLetsGo) {
-    PrivateFolder folder;
+    TempFolder folder;
     InstanceMarker first(folder.Path());
     InstanceMarker second(folder.Path());
     InstanceMarker third(folder.Path());
@@ -35,7 +38,7 @@ TEST(InstanceMarkerTest, TheHolderIsFoundByEveryOtherUntilItLetsGo) {
 }
 
 TEST(InstanceMarkerTest, RemoveByOneThatDoesNotHoldItLeavesTheMarker) {
-    PrivateFolder folder;
+    TempFolder folder;
     InstanceMarker holder(folder.Path());
     InstanceMarker other(folder.Path());
     ASSERT_FALSE(holder.IsAlreadyRunning());
@@ -47,7 +50,7 @@ TEST(InstanceMarkerTest, RemoveByOneThatDoesNotHoldItLeavesTheMarker) {
 }
 
 TEST(InstanceMarkerTest, AHolderThatGoesAwayLetsTheMarkerGo) {
-    PrivateFolder folder;
+    TempFolder folder;
     {
         InstanceMarker holder(folder.Path());
         ASSERT_FALSE(holder.IsAlreadyRunning());
@@ -57,7 +60,7 @@ TEST(InstanceMarkerTest, AHolderThatGoesAwayLetsTheMarkerGo) {
 
 // The marker of a process that was killed must not block later starts.
 TEST(InstanceMarkerTest, AKilledHolderProcessLeavesNoMarker) {
-    PrivateFolder folder;
+    TempFolder folder;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
@@ -84,7 +87,7 @@ TEST(InstanceMarkerTest, AKilledHolderProcessLeavesNoMarker) {
 
 // A program that the holder starts must not keep the marker after the holder ended.
 TEST(InstanceMarkerTest, AProgramStartedByTheHolderDoesNotInheritTheMarker) {
-    PrivateFolder folder;
+    TempFolder folder;
     int report[2];
     ASSERT_EQ(pipe(report), 0);
     const pid_t holder = fork();
@@ -118,7 +121,7 @@ TEST(InstanceMarkerTest, AProgramStartedByTheHolderDoesNotInheritTheMarker) {
 // The lock file is never reached through a link, so a link planted there cannot make the
 // program create or lock a file elsewhere.
 TEST(InstanceMarkerTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
-    PrivateFolder folder;
+    TempFolder folder;
     const std::string target = folder.Path() + "/elsewhere";
     ASSERT_EQ(symlink(target.c_str(), (folder.Path() + "/quenmark").c_str()), 0);
 
@@ -127,7 +130,7 @@ TEST(InstanceMarkerTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
 }
 
 TEST(InstanceMarkerTest, WithoutAPlaceForTheLockTheProgramRuns) {
-    PrivateFolder folder;
+    TempFolder folder;
     std::ofstream(folder.Path() + "/plain-file") << "x";
     for (const std::string& place :
          {std::string(), folder.Path() + "/missing", folder.Path() + "/plain-file"}) {
@@ -153,7 +156,7 @@ class MarkerFolderTest : public ::testing::Test {
     }
 
   private:
-    PrivateFolder root_;
+    TempFolder root_;
 };
 
 TEST_F(MarkerFolderTest, AnAbsoluteRuntimeFolderIsTakenAsItIs) {
@@ -178,7 +181,7 @@ TEST_F(MarkerFolderTest, ThePrivateFolderOfAnEarlierRunIsTakenAgain) {
 // Something else already at the folder's place in the shared temporary folder may be another
 // user's trap: it is neither used nor changed.
 TEST_F(MarkerFolderTest, SomethingElseAtThePlaceIsRefusedAndLeftAlone) {
-    PrivateFolder elsewhere;
+    TempFolder elsewhere;
     const struct {
         const char* name;
         void (*plant)(const std::string& path, const std::string& elsewhere);

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <cstdlib>
 
+using ardvane::EndProgram;
+
 namespace {
 
 constexpr int kLoopReturned = 42;

@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "tests/desktop/close_request.h"
-#include "tests/desktop/private_folder.h"
 #include "tests/desktop/program_session.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using ardvane::testing::ChildProcess;
-using ardvane::testing::PrivateFolder;
 using ardvane::testing::ProgramSession;
 using ardvane::testing::RequestClose;
+using ardvane::testing::TempFolder;
 using namespace std::chrono_literals;
 
 constexpr auto kStartTime = 60s;
@@ -112,7 +112,7 @@ class SingleCopyTest : public ::testing::Test {
 
     ProgramSession session_{ARDVANE_PROGRAM};
     const ardvane::testing::Xdotool& xdotool_ = session_.Input();
-    PrivateFolder saveGames_;
+    TempFolder saveGames_;
 };
 
 TEST_F(SingleCopyTest, ASecondStartEndsAtOnceWithZeroAndLeavesTheFirstAlone) {

@@ -6,7 +6,7 @@
 
 #include "cli/time_text.h"
 #include "cli/value_option.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/fixture_times.h"
 
 namespace {
 

@@ -106,14 +106,14 @@ TEST_F(FolderTest, ShowingALinkEndsWithOne) {
 TEST_F(CliTest, AFolderNamedInBytesThatAreNoText) {
     const std::string folder = saves.PathOf("d\xff\xfe");
     std::filesystem::create_directory(folder);
-    saves.Write("d\xff\xfe/GAME.SAV", DefaultLayoutSaveGame("Forest\x1A", 1, 2, 3));
+    saves.Write("d\xff\xfe/GAME.SAV", SaveGameBytes({NameField("Forest"), 1, 2, 3}));
     const CliRun listed = Run({"list", folder});
     EXPECT_THAT(listed.out, HasSubstr("GAME.SAV"));
     const CliRun listedJson = Run({"list", folder, "--json"});
     EXPECT_TRUE(listedJson.Json()[u"folder"].isNull());
     EXPECT_THAT(listedJson.Json()[u"folder_hex"].toString().toStdString(), HasSubstr("64fffe2f"));
     EXPECT_EQ(Run({"set", folder + "/GAME.SAV", "--gold", "7"}).exitCode, 0);
-    EXPECT_EQ(ValueAt(saves.Read("d\xff\xfe/GAME.SAV"), 504), 7);
+    EXPECT_EQ(ValueAt(saves.Read("d\xff\xfe/GAME.SAV"), kGoldOffset), 7);
     const CliRun shown = Run({"show", folder + "/GAME.SAV"});
     EXPECT_THAT(shown.out, HasSubstr("/d\\xff\\xfe/GAME.SAV\n"));
 }
@@ -125,16 +125,16 @@ TEST_F(FolderTest, SetWritesTheFourFieldsAndSetsTheTimeBack) {
     std::string expected = before;
     const std::string block = std::string("\x9Ander \x01\x1A", 8) + std::string(33 - 8, '\0');
     expected.replace(0, 33, block);
-    expected.replace(504, 2, "\xFF\xFF");
+    expected.replace(kGoldOffset, 2, "\xFF\xFF");
     EXPECT_EQ(saves.Read("OLD.SAV"), expected);
-    EXPECT_EQ(ModifiedOf(PathOf("OLD.SAV")), SetBack(kOld));
+    EXPECT_EQ(ModificationTime(PathOf("OLD.SAV")), SetBack(kOld));
 }
 
 TEST_F(FolderTest, SetWritesEveryNamedSaveGameEvenWhereNothingChanges) {
     const CliRun run = Run({"set", PathOf("OLD.SAV"), PathOf("new.sav"), "--lumber", "2000"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ValueAt(saves.Read("new.sav"), 440), 2000);
-    EXPECT_EQ(ModifiedOf(PathOf("OLD.SAV")), SetBack(kOld));
+    EXPECT_EQ(ValueAt(saves.Read("new.sav"), kLumberOffset), 2000);
+    EXPECT_EQ(ModificationTime(PathOf("OLD.SAV")), SetBack(kOld));
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].Manifest.Files.size(), 2u);
 }
@@ -167,7 +167,7 @@ TEST_P(UnwritableTest, EndsWithOneAndWritesTheOthers) {
     const CliRun run = Run({"set", PathOf("OLD.SAV"), PathOf(GetParam().fileName), "--gold", "9"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("'" + PathOf(GetParam().fileName) + "' " + GetParam().reason));
-    EXPECT_EQ(ValueAt(saves.Read("OLD.SAV"), 504), 9);
+    EXPECT_EQ(ValueAt(saves.Read("OLD.SAV"), kGoldOffset), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,18 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
             [](FolderTest& test) { std::filesystem::create_directory(test.PathOf("DIR.SAV")); },
             "DIR.SAV", "is a folder"},
         UnwritableCase{"Unreadable",
-                       [](FolderTest& test) {
-                           test.files.failOpen = [](const std::string& path) {
-                               return path.ends_with("new.sav");
-                           };
-                       },
+                       [](FolderTest& test) { test.files.failOpenForReading = {"new.sav"}; },
                        "new.sav", "cannot be opened for reading"},
         UnwritableCase{"NotOpenForWriting",
-                       [](FolderTest& test) {
-                           test.files.failOpen = [&test](const std::string& path) {
-                               return path.ends_with("new.sav") && test.files.opens > 2;
-                           };
-                       },
+                       [](FolderTest& test) { test.files.failOpenForWriting = {"new.sav"}; },
                        "new.sav", "cannot be opened for writing"},
         UnwritableCase{"WriteFails",
                        [](FolderTest& test) {
@@ -220,8 +212,8 @@ TEST_F(FolderTest, WithBackupsOffSetMakesNoSet) {
 TEST_F(CliTest, OneSetSpansEveryFolderOfOneCommand) {
     std::filesystem::create_directory(saves.PathOf("a"));
     std::filesystem::create_directory(saves.PathOf("b"));
-    saves.Write("a/GAME.SAV", DefaultLayoutSaveGame("A\x1A", 1, 1, 1));
-    saves.Write("b/GAME.SAV", DefaultLayoutSaveGame("B\x1A", 2, 2, 2));
+    saves.Write("a/GAME.SAV", SaveGameBytes({NameField("A"), 1, 1, 1}));
+    saves.Write("b/GAME.SAV", SaveGameBytes({NameField("B"), 2, 2, 2}));
     EXPECT_EQ(Run({"set", PathOf("a/GAME.SAV"), PathOf("b/GAME.SAV"), "--oil", "5"}).exitCode, 0);
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
@@ -248,8 +240,8 @@ TEST_F(FolderTest, BackupsListTheSetsAndRestoreUndoesASet) {
     const CliRun restored = Run({"restore", name, "OLD.SAV"});
     EXPECT_EQ(restored.exitCode, 0) << restored.err;
     EXPECT_EQ(saves.Read("OLD.SAV"), before);
-    EXPECT_EQ(ModifiedOf(PathOf("OLD.SAV")), kOld);
-    EXPECT_EQ(ValueAt(saves.Read("new.sav"), 504), 0) << "only the named file is restored";
+    EXPECT_EQ(ModificationTime(PathOf("OLD.SAV")), kOld);
+    EXPECT_EQ(ValueAt(saves.Read("new.sav"), kGoldOffset), 0) << "only the named file is restored";
     EXPECT_EQ(Sets().size(), 2u) << "the restore backed up what it replaced";
 }
 
@@ -258,7 +250,7 @@ TEST_F(FolderTest, RestoreRefusesAFileTheSetDoesNotHold) {
     const CliRun run = Run({"restore", Sets()[0].Name, "OTHER.SAV"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.err, HasSubstr("holds no such savegame"));
-    EXPECT_EQ(ValueAt(saves.Read("OLD.SAV"), 504), 0);
+    EXPECT_EQ(ValueAt(saves.Read("OLD.SAV"), kGoldOffset), 0);
 }
 
 TEST_F(FolderTest, RestoreLeavesALinkAloneAndRestoresTheOthers) {
@@ -269,8 +261,8 @@ TEST_F(FolderTest, RestoreLeavesALinkAloneAndRestoresTheOthers) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err,
                 HasSubstr("'" + PathOf("new.sav") + "' not restored: its place holds a link"));
-    EXPECT_EQ(ValueAt(saves.Read("OLD.SAV"), 504), 1000);
-    EXPECT_EQ(ValueAt(saves.Read("caf\xe9.SAV"), 504), 1);
+    EXPECT_EQ(ValueAt(saves.Read("OLD.SAV"), kGoldOffset), 1000);
+    EXPECT_EQ(ValueAt(saves.Read("caf\xe9.SAV"), kGoldOffset), 1);
 }
 
 }  // namespace

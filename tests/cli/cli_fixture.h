@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdlib>
@@ -14,9 +12,11 @@
 #include "store/backup_catalogue.h"
 #include "store/configuration.h"
 #include "tests/store/failing_backup_files.h"
-#include "tests/store/failing_file_access.h"
-#include "tests/store/savegame_bytes.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/failing_file_access.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/fixture_times.h"
+#include "tests/support/savegame_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::testing {
 
@@ -30,12 +30,6 @@ struct CliRun {
         return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
     }
 };
-
-// The 16-bit little-endian value at offset.
-inline std::uint16_t ValueAt(const std::string& bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(offset)) |
-                                      static_cast<unsigned char>(bytes.at(offset + 1)) << 8);
-}
 
 // A zone far from UTC with a half-hour offset, so a time shown in the wrong zone shows.
 inline constexpr const char* kTimeZone = "Asia/Kolkata";
@@ -53,7 +47,7 @@ class CliTest : public ::testing::Test {
     // modification time at an odd second, so the two-second stamp differs from it.
     void Add(const std::string& fileName, const std::string& name, std::uint16_t gold,
              std::uint16_t lumber, std::uint16_t oil, std::time_t modified) const {
-        saves.Write(fileName, DefaultLayoutSaveGame(name + '\x1A', gold, lumber, oil));
+        saves.Write(fileName, SaveGameBytes({NameField(name), gold, lumber, oil}));
         saves.SetModificationTime(fileName, modified);
     }
 
@@ -73,12 +67,6 @@ class CliTest : public ::testing::Test {
         return CatalogueBackupSets(state.Folder() + "backups/");
     }
     std::string PathOf(const std::string& fileName) const { return saves.PathOf(fileName); }
-
-    static std::time_t ModifiedOf(const std::string& path) {
-        struct stat status {};
-        lstat(path.c_str(), &status);
-        return status.st_mtim.tv_sec;
-    }
 
     TempFolder saves;
     TempFolder state;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "tests/desktop/child_process.h"
-#include "tests/desktop/private_folder.h"
 #include "tests/desktop/virtual_display.h"
 #include "tests/desktop/window_manager.h"
 #include "tests/desktop/xdotool.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::testing {
 
@@ -55,9 +55,9 @@ class ProgramSession {
     std::string program_;
     VirtualDisplay display_;
     std::unique_ptr<WindowManager> windowManager_;
-    PrivateFolder runtimeFolder_;
-    PrivateFolder settingsFolder_;
-    PrivateFolder stateFolder_;
+    TempFolder runtimeFolder_;
+    TempFolder settingsFolder_;
+    TempFolder stateFolder_;
     Xdotool xdotool_{display_.Name()};
 };
 

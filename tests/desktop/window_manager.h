@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/desktop/child_process.h"
-#include "tests/desktop/private_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::testing {
 
@@ -17,7 +17,7 @@ class WindowManager {
     bool IsRunning() const { return running_; }
 
   private:
-    PrivateFolder home_;
+    TempFolder home_;
     std::unique_ptr<ChildProcess> process_;
     bool running_ = false;
 };

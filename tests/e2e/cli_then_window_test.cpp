@@ -6,7 +6,8 @@
 
 #include "tests/desktop/command.h"
 #include "tests/desktop/program_session.h"
-#include "tests/e2e/savegame_files.h"
+#include "tests/support/savegame_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::testing {
 namespace {
@@ -25,10 +26,6 @@ int LabelCentreY(int row) {
 class CliThenWindowTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start"; }
-
-    std::string PathOf(const std::string& fileName) const {
-        return folder_.Path() + "/" + fileName;
-    }
 
     // The text the program put on the clipboard.
     std::optional<std::string> Clipboard() const {
@@ -54,19 +51,20 @@ class CliThenWindowTest : public ::testing::Test {
 
     ProgramSession session_{ARDVANE_PROGRAM};
     const Xdotool& xdotool_ = session_.Input();
-    PrivateFolder folder_;
-    PrivateFolder cliState_;
+    TempFolder folder_;
+    TempFolder cliState_;
 };
 
 TEST_F(CliThenWindowTest, TheWindowShowsWhatSetWrote) {
-    WriteFileBytes(PathOf("GAME.SAV"), SaveGameBytes({"Forest Run", 1000, 2000, 3000}));
+    ASSERT_TRUE(folder_.Write("GAME.SAV", SaveGameBytes({NameField("Forest Run"), 1000, 2000, 3000,
+                                                         640, Filler::Pattern})));
     const CommandResult set =
-        RunCommand({ARDVANE_CLI_PROGRAM, "set", PathOf("GAME.SAV"), "--name", "Set From Afar",
-                    "--gold", "max", "--lumber", "1234", "--oil", "7"},
+        RunCommand({ARDVANE_CLI_PROGRAM, "set", folder_.PathOf("GAME.SAV"), "--name",
+                    "Set From Afar", "--gold", "max", "--lumber", "1234", "--oil", "7"},
                    {{"XDG_STATE_HOME", cliState_.Path()}});
     ASSERT_EQ(set.exitCode, 0);
 
-    auto program = session_.StartProgram({}, {PathOf("GAME.SAV")});
+    auto program = session_.StartProgram({}, {folder_.PathOf("GAME.SAV")});
     const auto window = xdotool_.WaitForWindow(program->Pid(), "Ardvane v1\\.0");
     ASSERT_TRUE(window) << "the window did not show";
     ASSERT_TRUE(xdotool_.Focus(*window));

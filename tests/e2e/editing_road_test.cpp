@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/desktop/program_session.h"
 #include "tests/desktop/screen_capture.h"
-#include "tests/e2e/savegame_files.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/fixture_times.h"
+#include "tests/support/savegame_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::testing {
 namespace {
@@ -22,9 +28,20 @@ constexpr const char* kTimeZone = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 struct SaveGameOnDisk {
     std::string fileName;
-    SaveGameFields fields;
+    SaveGame fields;
     std::time_t modified;
 };
+
+// The name block the editor writes: offsets 0 to 32.
+constexpr std::size_t kNameBlockEnd = 33;
+
+// A savegame as the game leaves it: the name ended by its terminator, zeros to offset 30, and a
+// non-zero pattern in every byte outside the fields (offsets 31 and 32 included), so that a
+// stray write shows.
+SaveGame AsTheGameLeavesIt(std::string_view name, std::uint16_t gold, std::uint16_t lumber,
+                           std::uint16_t oil) {
+    return {NameField(name), gold, lumber, oil, 640, Filler::Pattern};
+}
 
 // Where Label1 lies in the window's client area: Panel1 at (6, 192), the label at (300, 24)
 // in it, 73 x 19.
@@ -45,15 +62,16 @@ class EditingRoadTest : public ::testing::Test {
         tzset();
         ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start";
         saveGames_ = {
-            {"ALPHA.SAV", {"Forest Run", 1000, 2000, 3000}, LocalTime(2021, 2, 28, 23, 59, 59)},
-            {"BRAVO.SAV", {"Night Harbour", 40000, 500, 65535}, LocalTime(2022, 11, 3, 9, 7, 13)},
-            {"CHARLIE.SAV",
-             {"Tides of Darkness", 1000, 777, 3000},
+            {"ALPHA.SAV", AsTheGameLeavesIt("Forest Run", 1000, 2000, 3000),
+             LocalTime(2021, 2, 28, 23, 59, 59)},
+            {"BRAVO.SAV", AsTheGameLeavesIt("Night Harbour", 40000, 500, 65535),
+             LocalTime(2022, 11, 3, 9, 7, 13)},
+            {"CHARLIE.SAV", AsTheGameLeavesIt("Tides of Darkness", 1000, 777, 3000),
              LocalTime(2023, 5, 17, 14, 23, 45)},
         };
         for (const SaveGameOnDisk& saveGame : saveGames_) {
-            WriteFileBytes(PathOf(saveGame), SaveGameBytes(saveGame.fields));
-            SetModificationTime(PathOf(saveGame), saveGame.modified);
+            ASSERT_TRUE(
+                WriteFile(PathOf(saveGame), SaveGameBytes(saveGame.fields), saveGame.modified));
         }
     }
 
@@ -89,7 +107,7 @@ class EditingRoadTest : public ::testing::Test {
 
     ProgramSession session_{ARDVANE_PROGRAM};
     const Xdotool& xdotool_ = session_.Input();
-    PrivateFolder folder_;
+    TempFolder folder_;
     std::vector<SaveGameOnDisk> saveGames_;
 };
 
@@ -98,7 +116,7 @@ class EditingRoadTest : public ::testing::Test {
 // savegame on disk holds exactly those changes, and nothing else on disk changed.
 TEST_F(EditingRoadTest, KeysAndOneClickChangeTheNewestSaveGameOnDisk) {
     const SaveGameOnDisk& newest = saveGames_[2];
-    const std::string original = ReadFileBytes(PathOf(newest));
+    const std::string original = ReadFile(PathOf(newest));
     auto program = StartProgram();
 
     const auto window = xdotool_.WaitForWindow(program->Pid(), "Ardvane v1\\.0");
@@ -150,7 +168,7 @@ TEST_F(EditingRoadTest, KeysAndOneClickChangeTheNewestSaveGameOnDisk) {
     expected[kGoldOffset + 1] = static_cast<char>(kTypedGold >> 8);
     expected[kOilOffset] = static_cast<char>(oil & 0xFF);
     expected[kOilOffset + 1] = static_cast<char>(oil >> 8);
-    const std::string written = ReadFileBytes(PathOf(newest));
+    const std::string written = ReadFile(PathOf(newest));
     EXPECT_EQ(written.substr(0, kNameBlockEnd), nameBlock);
     EXPECT_EQ(ValueAt(written, kGoldOffset), kTypedGold);
     EXPECT_EQ(ValueAt(written, kLumberOffset), newest.fields.lumber);
@@ -161,7 +179,7 @@ TEST_F(EditingRoadTest, KeysAndOneClickChangeTheNewestSaveGameOnDisk) {
 
     for (const SaveGameOnDisk& other : {saveGames_[0], saveGames_[1]}) {
         SCOPED_TRACE(other.fileName);
-        EXPECT_TRUE(ReadFileBytes(PathOf(other)) == SaveGameBytes(other.fields));
+        EXPECT_TRUE(ReadFile(PathOf(other)) == SaveGameBytes(other.fields));
         EXPECT_EQ(ModificationTime(PathOf(other)), other.modified);
     }
 }

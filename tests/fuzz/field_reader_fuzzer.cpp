@@ -18,7 +18,6 @@
 #include "tests/fuzz/memory_file_access.h"
 #include "tests/fuzz/savegame_input.h"
 #include "tests/store/read_expectations.h"
-#include "tests/store/savegame_bytes.h"
 #include "tests/store/store_fixtures.h"
 
 namespace ardvane::fuzzing {

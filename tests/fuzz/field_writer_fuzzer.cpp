@@ -27,8 +27,8 @@
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/memory_file_access.h"
 #include "tests/fuzz/savegame_input.h"
-#include "tests/store/savegame_bytes.h"
 #include "tests/store/store_fixtures.h"
+#include "tests/support/savegame_bytes.h"
 
 namespace ardvane::fuzzing {
 namespace {

@@ -22,7 +22,8 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/store/exchange_order_reference.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/fixture_times.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::fuzzing {
 namespace {

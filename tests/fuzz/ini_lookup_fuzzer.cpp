@@ -9,7 +9,7 @@
 #include "store/field_offsets.h"
 #include "store/ini_lookup.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::fuzzing {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/backup_manifest.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {

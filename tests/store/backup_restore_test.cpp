@@ -16,8 +16,8 @@
 #include "store/backup_set.h"
 #include "store/file_handle.h"
 #include "tests/store/failing_backup_files.h"
-#include "tests/store/failing_file_access.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/failing_file_access.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {
@@ -155,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 NotRestoredReason::FolderMissing}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RestoreTest, ASaveGameThatCannotBeMadeAnewIsReported) {
+    std::filesystem::remove(Place());
+    files.failCreate = {"GAME.SAV"};
+    EXPECT_THAT(Restore(), ElementsAre(NotRestoredFile{saved[0], NotRestoredReason::CannotOpen}));
+    EXPECT_FALSE(std::filesystem::exists(Place()));
+}
 
 TEST_F(RestoreTest, ASaveGameWhoseBackupFailsIsLeftAlone) {
     backupFiles.failCopy = [](const std::string&) { return true; };

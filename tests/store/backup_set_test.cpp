@@ -8,14 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "store/backup_manifest.h"
 #include "tests/store/failing_backup_files.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/fixture_times.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {
@@ -24,6 +25,7 @@ using ::testing::ElementsAre;
 using testing::FailingBackupFiles;
 using ::testing::IsEmpty;
 using testing::LocalTime;
+using testing::ReadFile;
 using testing::TempFolder;
 
 // 2024-03-01 12:34:56 local time and a little.
@@ -103,11 +105,6 @@ TEST_F(BackupSetTest, NoSetWhenAFolderCannotBeMade) {
     files.failMakeFolder = [](const std::string&) { return false; };
     state.Write("file", "");
     EXPECT_EQ(BackupSet::Make(state.Folder() + "file/backups/", files, SampleTime()), std::nullopt);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Each copy holds the savegame's bytes with its times to the nanosecond and only its owner may

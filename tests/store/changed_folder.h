@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "store/field_writer.h"
-#include "tests/store/savegame_bytes.h"
 #include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane::testing {
 

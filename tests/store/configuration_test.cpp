@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {

@@ -9,21 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "tests/store/store_fixtures.h"
+#include "tests/support/fixture_times.h"
 
 namespace ardvane {
 namespace {
 
+using testing::DosStamp;
 using testing::LocalTime;
 
 constexpr std::uint32_t FirstStamp = 0x00210000;  // 1980-01-01 00:00:00
 constexpr std::uint32_t LastStamp = 0xFF9FBF7D;   // 2107-12-31 23:59:58
-
-std::uint32_t Stamp(int year, int month, int day, int hour, int minute, int second) {
-    return static_cast<std::uint32_t>(year - 1980) << 25 | static_cast<std::uint32_t>(month) << 21 |
-           static_cast<std::uint32_t>(day) << 16 | static_cast<std::uint32_t>(hour) << 11 |
-           static_cast<std::uint32_t>(minute) << 5 | static_cast<std::uint32_t>(second / 2);
-}
 
 // Runs a test in a time zone with summer time, and puts the old zone back afterwards.
 class CentralEuropeanTimeTest : public ::testing::Test {
@@ -49,10 +44,10 @@ class CentralEuropeanTimeTest : public ::testing::Test {
 };
 
 TEST(DosTimeTest, PacksTheLocalDateAndTime) {
-    EXPECT_EQ(Stamp(2107, 12, 31, 23, 59, 58), LastStamp);
-    EXPECT_EQ(DosTimeFromUnix(LocalTime(2024, 2, 29, 13, 5, 7)), Stamp(2024, 2, 29, 13, 5, 6));
+    EXPECT_EQ(DosStamp(2107, 12, 31, 23, 59, 58), LastStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2024, 2, 29, 13, 5, 7)), DosStamp(2024, 2, 29, 13, 5, 6));
     EXPECT_EQ(DosTimeFromUnix(LocalTime(1999, 12, 31, 23, 59, 59)),
-              Stamp(1999, 12, 31, 23, 59, 58));
+              DosStamp(1999, 12, 31, 23, 59, 58));
     EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 0)), FirstStamp);
     EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 1)), FirstStamp);
     EXPECT_EQ(DosTimeFromUnix(LocalTime(2107, 12, 31, 23, 59, 58)), LastStamp);
@@ -71,7 +66,7 @@ TEST(DosTimeTest, ClampsTimesTheFormatCannotHold) {
 TEST(DosTimeTest, ReadsTheStampBackAsLocalTime) {
     EXPECT_EQ(UnixTimeFromDos(FirstStamp), LocalTime(1980, 1, 1, 0, 0, 0));
     EXPECT_EQ(UnixTimeFromDos(LastStamp), LocalTime(2107, 12, 31, 23, 59, 58));
-    EXPECT_EQ(UnixTimeFromDos(Stamp(2024, 2, 29, 13, 5, 6)), LocalTime(2024, 2, 29, 13, 5, 6));
+    EXPECT_EQ(UnixTimeFromDos(DosStamp(2024, 2, 29, 13, 5, 6)), LocalTime(2024, 2, 29, 13, 5, 6));
 }
 
 TEST(DosTimeTest, ARoundTripDropsTheOddSecond) {
@@ -84,10 +79,10 @@ TEST(DosTimeTest, ARoundTripDropsTheOddSecond) {
 TEST_F(CentralEuropeanTimeTest, UsesSummerAndWinterTimeOfTheStampsOwnDate) {
     constexpr std::time_t SummerTenUtc = 1688205600;   // 2023-07-01 10:00:00 UTC
     constexpr std::time_t WinterNoonUtc = 1673784000;  // 2023-01-15 12:00:00 UTC
-    EXPECT_EQ(DosTimeFromUnix(SummerTenUtc), Stamp(2023, 7, 1, 12, 0, 0));
-    EXPECT_EQ(DosTimeFromUnix(WinterNoonUtc), Stamp(2023, 1, 15, 13, 0, 0));
-    EXPECT_EQ(UnixTimeFromDos(Stamp(2023, 7, 1, 12, 0, 0)), SummerTenUtc);
-    EXPECT_EQ(UnixTimeFromDos(Stamp(2023, 1, 15, 13, 0, 0)), WinterNoonUtc);
+    EXPECT_EQ(DosTimeFromUnix(SummerTenUtc), DosStamp(2023, 7, 1, 12, 0, 0));
+    EXPECT_EQ(DosTimeFromUnix(WinterNoonUtc), DosStamp(2023, 1, 15, 13, 0, 0));
+    EXPECT_EQ(UnixTimeFromDos(DosStamp(2023, 7, 1, 12, 0, 0)), SummerTenUtc);
+    EXPECT_EQ(UnixTimeFromDos(DosStamp(2023, 1, 15, 13, 0, 0)), WinterNoonUtc);
 }
 
 // Every two minutes of both days on which summer time begins and ends; the hour that the
@@ -101,7 +96,7 @@ TEST_F(CentralEuropeanTimeTest, StampsNextToTheChangesOfSummerTimeComeBackUnchan
             if (month == 3 && hour == 2) {
                 continue;
             }
-            const std::uint32_t stamp = Stamp(2023, month, day, hour, minute, 0);
+            const std::uint32_t stamp = DosStamp(2023, month, day, hour, minute, 0);
             EXPECT_EQ(DosTimeFromUnix(UnixTimeFromDos(stamp)), stamp)
                 << month << "-" << day << " " << hour << ":" << minute;
         }

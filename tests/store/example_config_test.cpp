@@ -5,7 +5,7 @@
 
 #include "store/field_offsets.h"
 #include "store/ini_lookup.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "store/guard_errors.h"
 #include "store/number_text.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "store/guard_errors.h"
-#include "tests/store/failing_file_access.h"
 #include "tests/store/read_expectations.h"
-#include "tests/store/savegame_bytes.h"
 #include "tests/store/store_fixtures.h"
+#include "tests/support/failing_file_access.h"
+#include "tests/support/savegame_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {
 
-using testing::DefaultLayoutSaveGame;
 using ::testing::ElementsAre;
 using testing::ExpectedItem;
 using testing::ExpectedValue;
@@ -31,6 +31,7 @@ using ::testing::IsEmpty;
 using testing::ListOf;
 using testing::LittleEndian;
 using testing::Patched;
+using testing::SaveGameBytes;
 using testing::TempFolder;
 using testing::VectorScenarioList;
 
@@ -106,7 +107,7 @@ const std::string ThirtyOneChars = "Thirty-one characters, no end!!";
 
 // Bytes 430 to 529 with the lumber and gold bytes inside: a name field over the values.
 std::string OverlappingNameSaveGame() {
-    return DefaultLayoutSaveGame("", 1000, 0x4241, 7)
+    return SaveGameBytes({"", 1000, 0x4241, 7})
         .replace(430, 10, 10, '.')
         .replace(442, 62, 62, '.')
         .replace(506, 24, 24, '.');
@@ -116,45 +117,44 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, ReadFieldsTest,
     ::testing::Values(
         FieldCase{"SixCharNameTerminatorZeros",
-                  DefaultLayoutSaveGame("Forest\x1a", 1000, 0x1234, 65535),
+                  SaveGameBytes({"Forest\x1a", 1000, 0x1234, 65535}),
                   {},
                   "Forest",
                   31,
                   {1000, 0x1234, 65535}},
         FieldCase{"ThirtyOneCharsNoTerminator",
-                  DefaultLayoutSaveGame(ThirtyOneChars + "Z", 1, 2, 3),
+                  SaveGameBytes({ThirtyOneChars + "Z", 1, 2, 3}),
                   {},
                   ThirtyOneChars,
                   31,
                   {1, 2, 3}},
         FieldCase{"OnlySpacesAndZeros",
-                  DefaultLayoutSaveGame(std::string("  \0 \0\0 ", 7), 5, 6, 7),
+                  SaveGameBytes({std::string("  \0 \0\0 ", 7), 5, 6, 7}),
                   {},
                   "",
                   31,
                   {5, 6, 7}},
         FieldCase{"ZeroInsideKeepsSpaceBeforeIt",
-                  DefaultLayoutSaveGame(std::string("ab \0cd", 6), 0, 0, 0),
+                  SaveGameBytes({std::string("ab \0cd", 6), 0, 0, 0}),
                   {},
                   "ab ",
                   31,
                   {0, 0, 0}},
-        FieldCase{
-            "TwoLettersThenZeros", DefaultLayoutSaveGame("ab", 0, 0, 0), {}, "ab", 31, {0, 0, 0}},
+        FieldCase{"TwoLettersThenZeros", SaveGameBytes({"ab", 0, 0, 0}), {}, "ab", 31, {0, 0, 0}},
         FieldCase{"TrailingControlBytesGoInnerOnesStay",
-                  DefaultLayoutSaveGame(std::string("a\x01z\x1a\x1f \0\t", 8), 0, 0, 0),
+                  SaveGameBytes({std::string("a\x01z\x1a\x1f \0\t", 8), 0, 0, 0}),
                   {},
                   "a\x01z",
                   31,
                   {0, 0, 0}},
         FieldCase{"HighBytesAndByte127StayRaw",
-                  DefaultLayoutSaveGame("\x81\xe4\xff\x7f", 0, 0, 0),
+                  SaveGameBytes({"\x81\xe4\xff\x7f", 0, 0, 0}),
                   {},
                   "\x81\xe4\xff\x7f",
                   31,
                   {0, 0, 0}},
         FieldCase{"FileOf505Bytes",
-                  DefaultLayoutSaveGame("Short", 0x12AB, 0x0203, 9, 505),
+                  SaveGameBytes({"Short", 0x12AB, 0x0203, 9, 505}),
                   {},
                   "Short",
                   31,
@@ -162,37 +162,37 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"ShorterThan440", "Sh ort", {}, "Sh ort", 31, {0, 0, 0}},
         FieldCase{"EmptyFile", "", {}, "", 31, {0, 0, 0}},
         FieldCase{"GoldWidth2NotRead",
-                  DefaultLayoutSaveGame("Gold", 1000, 2, 3),
+                  SaveGameBytes({"Gold", 1000, 2, 3}),
                   {.GoldOffset = "504-506"},
                   "Gold",
                   31,
                   {Unread, 2, 3}},
         FieldCase{"OilWidth0NotRead",
-                  DefaultLayoutSaveGame("Oil", 1, 2, 3),
+                  SaveGameBytes({"Oil", 1, 2, 3}),
                   {.OilOffset = "568-568"},
                   "Oil",
                   31,
                   {1, 2, Unread}},
         FieldCase{"NameWidth0",
-                  DefaultLayoutSaveGame("Gone", 1, 2, 3),
+                  SaveGameBytes({"Gone", 1, 2, 3}),
                   {.NameOffset = "0-0"},
                   "",
                   0,
                   {1, 2, 3}},
         FieldCase{"NameWidthNegative",
-                  DefaultLayoutSaveGame("Gone", 1, 2, 3),
+                  SaveGameBytes({"Gone", 1, 2, 3}),
                   {.NameOffset = "10-4"},
                   "",
                   -6,
                   {1, 2, 3}},
         FieldCase{"NameWidth100",
-                  DefaultLayoutSaveGame(std::string(100, 'n') + "X", 1, 2, 3),
+                  SaveGameBytes({std::string(100, 'n') + "X", 1, 2, 3}),
                   {.NameOffset = "0-100"},
                   std::string(100, 'n'),
                   100,
                   {1, 2, 3}},
         FieldCase{"NameAtOffset100",
-                  Patched(DefaultLayoutSaveGame("Not here", 1, 2, 3), 100, "Here\x1a"),
+                  Patched(SaveGameBytes({"Not here", 1, 2, 3}), 100, "Here\x1a"),
                   {.NameOffset = "100-131"},
                   "Here",
                   31,
@@ -204,31 +204,31 @@ INSTANTIATE_TEST_SUITE_P(
                   100,
                   {1000, 0x4241, 7}},
         FieldCase{"NameEndsPastFileEnd",
-                  Patched(DefaultLayoutSaveGame("", 1, 2, 3), 590, "abczzzzzzz"),
+                  Patched(SaveGameBytes({"", 1, 2, 3}), 590, "abczzzzzzz"),
                   {.NameOffset = "590-621"},
                   "abczzzzzzz",
                   31,
                   {1, 2, 3}},
         FieldCase{"NamePastFileEnd",
-                  DefaultLayoutSaveGame("x", 1, 2, 3),
+                  SaveGameBytes({"x", 1, 2, 3}),
                   {.NameOffset = "700-731"},
                   "",
                   31,
                   {1, 2, 3}},
         FieldCase{"NegativeNameStartFailsSeek",
-                  DefaultLayoutSaveGame("Hidden", 1, 2, 3),
+                  SaveGameBytes({"Hidden", 1, 2, 3}),
                   {.NameOffset = "$FFFFFFFF-20"},
                   "",
                   21,
                   {1, 2, 3}},
         FieldCase{"NegativeGoldStartStoresZero",
-                  DefaultLayoutSaveGame("Neg", 1000, 2, 3),
+                  SaveGameBytes({"Neg", 1000, 2, 3}),
                   {.GoldOffset = "$FFFFFFFF-0"},
                   "Neg",
                   31,
                   {0, 2, 3}},
         FieldCase{"GoldFarAwayLastByteOfFile",
-                  Patched(DefaultLayoutSaveGame("Far", 1, 2, 3), 9000, "\x7f"),
+                  Patched(SaveGameBytes({"Far", 1, 2, 3}), 9000, "\x7f"),
                   {.GoldOffset = "9000-9001"},
                   "Far",
                   31,
@@ -251,8 +251,8 @@ class ReadGuardErrorTest : public ::testing::TestWithParam<GuardCase> {};
 TEST_P(ReadGuardErrorTest, EndsReadingAtTheFieldWithEveryFileClosed) {
     const GuardCase& row = GetParam();
     TempFolder folder;
-    folder.Write("first.SAV", DefaultLayoutSaveGame("First", 1000, 2, 3));
-    folder.Write("second.SAV", DefaultLayoutSaveGame("Second", 4, 5, 6));
+    folder.Write("first.SAV", SaveGameBytes({"First", 1000, 2, 3}));
+    folder.Write("second.SAV", SaveGameBytes({"Second", 4, 5, 6}));
     SaveGameList list = ListOf({"missing.SAV", "first.SAV", "second.SAV"}, Unread);
     VectorScenarioList port;
     FailingFileAccess files;
@@ -315,18 +315,18 @@ INSTANTIATE_TEST_SUITE_P(Errors, ReadGuardErrorTest,
 TEST(ReadSaveGameFieldsTest, DropsEntriesThatCannotBeOpened) {
     TempFolder folder;
     TempFolder elsewhere;
-    folder.Write("a.SAV", DefaultLayoutSaveGame("Alpha", 10, 11, 12));
+    folder.Write("a.SAV", SaveGameBytes({"Alpha", 10, 11, 12}));
     std::filesystem::create_directory(folder.PathOf("dir.SAV"));
-    elsewhere.Write("target.SAV", DefaultLayoutSaveGame("Outside", 1, 1, 1));
+    elsewhere.Write("target.SAV", SaveGameBytes({"Outside", 1, 1, 1}));
     std::filesystem::create_symlink(elsewhere.PathOf("target.SAV"), folder.PathOf("link.SAV"));
     ASSERT_EQ(mkfifo(folder.PathOf("pipe.SAV").c_str(), 0600), 0);
-    folder.Write("locked.SAV", DefaultLayoutSaveGame("Locked", 1, 1, 1));
-    folder.Write("z.SAV", DefaultLayoutSaveGame("Zulu", 20, 21, 22));
+    folder.Write("locked.SAV", SaveGameBytes({"Locked", 1, 1, 1}));
+    folder.Write("z.SAV", SaveGameBytes({"Zulu", 20, 21, 22}));
     SaveGameList list = ListOf(
         {"a.SAV", "gone.SAV", "dir.SAV", "link.SAV", "pipe.SAV", "locked.SAV", "z.SAV"}, Unread);
     VectorScenarioList port;
     FailingFileAccess files;
-    files.failOpen = [&](const std::string& path) { return path == folder.PathOf("locked.SAV"); };
+    files.failOpenForReading.insert("locked.SAV");
 
     ReadSaveGameFields(list, folder.Folder(), {}, port, files);
 
@@ -369,7 +369,7 @@ TEST_P(ReadCountTest, ReadsFieldsTogetherWhenTheyLieClose) {
     for (int number = 0; number < 5; ++number) {
         fileNames.push_back(std::to_string(number) + ".SAV");
         folder.Write(fileNames.back(),
-                     Patched(DefaultLayoutSaveGame("Same", 1000, 2, 3), 5000, LittleEndian(1000)));
+                     Patched(SaveGameBytes({"Same", 1000, 2, 3}), 5000, LittleEndian(1000)));
     }
     SaveGameList list = ListOf(fileNames);
     VectorScenarioList port;

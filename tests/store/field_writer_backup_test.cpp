@@ -1,10 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "store/field_writer.h"
 #include "tests/store/changed_folder.h"
 #include "tests/store/failing_backup_files.h"
-#include "tests/store/failing_file_access.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/failing_file_access.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/savegame_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {
@@ -26,14 +29,10 @@ using ::testing::IsEmpty;
 using testing::NotWritten;
 using testing::Patched;
 using testing::PatternedSaveGame;
+using testing::ReadFile;
 using ::testing::SizeIs;
 using testing::TempFolder;
 using WriteFault = FailingFileAccess::WriteFault;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Changed savegames of patterned bytes, each with a modification time of its own to the
 // nanosecond, saved with backups into a state folder of the test's own.
@@ -218,9 +217,7 @@ TEST_F(SaveWithBackupsOfManyKindsTest, ReportsEveryReasonInListOrder) {
     saved.Scan();
     std::filesystem::remove(saved.folder.PathOf("gone.SAV"));
     SetModified("stale.SAV", {1'800'000'000, 0});
-    files.failOpen = [&](const std::string& path) {
-        return path == saved.folder.PathOf("locked.SAV");
-    };
+    files.failOpenForWriting.insert("locked.SAV");
     backupFiles.failCopy = [](const std::string& path) { return path.ends_with("/nocopy.SAV"); };
     files.writeFault = [&](const std::string& path, std::int64_t) {
         return path == saved.folder.PathOf("badwrite.SAV") ? WriteFault::Fails : WriteFault::None;

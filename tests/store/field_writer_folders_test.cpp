@@ -10,6 +10,7 @@
 #include "store/field_writer.h"
 #include "tests/store/changed_folder.h"
 #include "tests/store/failing_backup_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {

@@ -14,9 +14,11 @@
 #include "store/field_reader.h"
 #include "store/guard_errors.h"
 #include "tests/store/changed_folder.h"
-#include "tests/store/failing_file_access.h"
-#include "tests/store/savegame_bytes.h"
 #include "tests/store/store_fixtures.h"
+#include "tests/support/failing_file_access.h"
+#include "tests/support/fixture_times.h"
+#include "tests/support/savegame_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {
@@ -197,9 +199,7 @@ TEST(WriteChangedSaveGamesTest, ReportsEverySaveGameNotWrittenInFull) {
                                     saved.folder.PathOf("link.SAV"));
     std::filesystem::create_directory(saved.folder.PathOf("dir.SAV"));
     FailingFileAccess files;
-    files.failOpen = [&](const std::string& path) {
-        return path == saved.folder.PathOf("locked.SAV");
-    };
+    files.failOpenForWriting.insert("locked.SAV");
     files.writeFault = [&](const std::string& path, std::int64_t offset) {
         if (path == saved.folder.PathOf("badname.SAV") && offset == 0) {
             return WriteFault::Fails;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "store/file_handle.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {

@@ -10,28 +10,25 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "tests/store/exchange_order_reference.h"
-#include "tests/store/store_fixtures.h"
+#include "tests/support/fixture_times.h"
+#include "tests/support/temp_folder.h"
 
 namespace ardvane {
 namespace {
 
+using testing::DosStamp;
 using ::testing::ElementsAre;
 using testing::LocalTime;
 using testing::TempFolder;
 using ::testing::UnorderedElementsAre;
 using ::testing::UnorderedElementsAreArray;
-
-// A stamp packed by hand, so the expectations do not lean on the conversion under test.
-std::uint32_t DosStamp(int year, int month, int day, int hour, int minute, int second) {
-    return static_cast<std::uint32_t>((year - 1980) << 25 | month << 21 | day << 16 | hour << 11 |
-                                      minute << 5 | second / 2);
-}
 
 std::vector<std::string> NamesOf(const SaveGameList& list) {
     std::vector<std::string> names;

@@ -9,7 +9,7 @@
 #include "window/dialogs.h"
 
 // Dialogs for tests: records every box and file dialog and answers from a script.
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public ardvane::Dialogs {
   public:
     struct Shown {
         QString kind;  // "information", "error", "confirm", "report" or "file"
@@ -18,7 +18,7 @@ class ScriptedDialogs : public Dialogs {
     };
 
     std::vector<Shown> shown;
-    std::deque<Answer> answers;                // Confirm takes the front; none left: Cancel
+    std::deque<ardvane::Answer> answers;       // Confirm takes the front; none left: Cancel
     std::deque<std::optional<QString>> files;  // the file dialog takes the front; none: nothing
     std::function<void()> onShow;              // runs inside every call, "while the box is open"
 
@@ -26,9 +26,9 @@ class ScriptedDialogs : public Dialogs {
     void ShowError(const QString& text) override { Record(u"error", text); }
     void ShowErrorReport(const QString& text) override { Record(u"report", text); }
 
-    Answer Confirm(const QString& text, bool offerCancel) override {
+    ardvane::Answer Confirm(const QString& text, bool offerCancel) override {
         Record(u"confirm", text, offerCancel);
-        return Take(answers, Answer::Cancel);
+        return Take(answers, ardvane::Answer::Cancel);
     }
 
     std::optional<QString> ChooseSaveGameFile(QWidget*, const QString& lastChosenPath) override {

@@ -6,6 +6,8 @@
 #include "window/toolkit/button_key_router.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::ButtonKeyRouter;
+using ardvane::EditBox;
 using namespace Qt::StringLiterals;
 
 class ButtonKeyRouterTest : public QObject {

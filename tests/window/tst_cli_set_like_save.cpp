@@ -12,7 +12,10 @@
 #include "window/toolkit/edit_box.h"
 
 using namespace Qt::StringLiterals;
+using ardvane::EditBox;
+using ardvane::ValueRowNames;
 using fixture::Harness;
+namespace form1 = ardvane::form1;
 
 namespace {
 
@@ -20,13 +23,12 @@ namespace {
 constexpr std::time_t kOddStamp = fixture::kFirstStamp + 7;
 
 struct ValueEdit {
-    const char* label;
-    const char* box;
+    ValueRowNames row;
     const char* option;
 };
 
 const ValueEdit kValueEdits[] = {
-    {"Label1", "Edit2", "--gold"}, {"Label2", "Edit3", "--lumber"}, {"Label3", "Edit4", "--oil"}};
+    {form1::GoldRow, "--gold"}, {form1::LumberRow, "--lumber"}, {form1::OilRow, "--oil"}};
 
 timespec ModifiedOf(const std::string& path) {
     struct stat status {};
@@ -43,7 +45,7 @@ void TypeCharacters(QWidget* control, const QString& text) {
 // Makes the edits in the window as a user does, and saves.
 void EditAndSave(Harness& h, const std::optional<QString>& name, const QStringList& values) {
     if (name) {
-        auto* nameBox = h.Find<EditBox>("Edit1");
+        auto* nameBox = h.Find<EditBox>(form1::NameBox);
         nameBox->setFocus();
         nameBox->selectAll();
         QTest::keyClick(nameBox, Qt::Key_Backspace);
@@ -52,13 +54,13 @@ void EditAndSave(Harness& h, const std::optional<QString>& name, const QStringLi
     for (std::size_t k = 0; k < std::size(kValueEdits); ++k) {
         if (values[qsizetype(k)].isEmpty())
             continue;
-        QTest::mouseClick(h.Find<QLabel>(kValueEdits[k].label), Qt::LeftButton);
-        auto* box = h.Find<EditBox>(kValueEdits[k].box);
+        QTest::mouseClick(h.Find<QLabel>(kValueEdits[k].row.Label), Qt::LeftButton);
+        auto* box = h.Find<EditBox>(kValueEdits[k].row.Box);
         box->selectAll();
         QTest::keyClicks(box, values[qsizetype(k)]);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    h.Click("BitBtn1");
+    h.Click(form1::SaveButton);
 }
 
 std::vector<std::string> CliArguments(const std::string& path, const std::optional<QString>& name,
@@ -96,12 +98,13 @@ class CliSetLikeSave : public QObject {
     void sameBytesAndTimeStamp() {
         QFETCH(std::optional<QString>, name);
         QFETCH(QStringList, values);
-        const fixture::SaveGame game{"GAME.SAV", "Tides of \x01 Darkness\x82", 40000, 500, 3000};
+        const fixture::SaveGameFile game{"GAME.SAV", "Tides of \x01 Darkness\x82", 40000, 500,
+                                         3000};
         Harness h;
-        fixture::WriteBytes(h.PathOf("GAME.SAV"), fixture::SaveGameBytes(game), kOddStamp);
+        QVERIFY(fixture::WriteFile(h.PathOf("GAME.SAV"), game.Bytes(), kOddStamp));
         QTemporaryDir copy;
         const std::string copyPath = QFile::encodeName(copy.path()).toStdString() + "/GAME.SAV";
-        fixture::WriteBytes(copyPath, fixture::SaveGameBytes(game), kOddStamp);
+        QVERIFY(fixture::WriteFile(copyPath, game.Bytes(), kOddStamp));
 
         QVERIFY(h.Start());
         h.Open();
@@ -116,7 +119,7 @@ class CliSetLikeSave : public QObject {
         QCOMPARE(RunCli(CliArguments(copyPath, name, values), environment, output), 0);
 
         const std::string saved = h.BytesOf("GAME.SAV");
-        QCOMPARE(fixture::ReadBytes(copyPath), saved);
+        QCOMPARE(fixture::ReadFile(copyPath), saved);
         const timespec windowTime = ModifiedOf(h.PathOf("GAME.SAV"));
         const timespec cliTime = ModifiedOf(copyPath);
         QCOMPARE(cliTime.tv_sec, windowTime.tv_sec);

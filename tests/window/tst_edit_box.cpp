@@ -3,9 +3,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/click_gestures.h"
 #include "window/cp437.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::EditBox;
+using ardvane::IsCp437QChar;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -24,13 +27,6 @@ void Type(QWidget* widget, const QString& keys) {
             TypeCharacter(widget, key);
         }
     }
-}
-
-// What a double-click delivers to a widget: press, release, double-click, release.
-void DoubleClick(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QTest::mouseDClick(widget, Qt::LeftButton);
-    QTest::mouseRelease(widget, Qt::LeftButton);
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ class EditBoxTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, pasted);
         QFETCH(QString, expected);
-        box_->setCharacterFilter(IsCp437Character);
+        box_->setCharacterFilter(IsCp437QChar);
         box_->setTextFromCode(codeText);
         box_->setFocus();
         box_->end(false);
@@ -145,7 +141,7 @@ class EditBoxTest : public QObject {
     }
 
     void refusedCharacterSignalsNothing() {
-        box_->setCharacterFilter(IsCp437Character);
+        box_->setCharacterFilter(IsCp437QChar);
         box_->setTextFromCode(u"ab"_s);
         box_->setFocus();
         QSignalSpy changed(box_, &QLineEdit::textChanged);
@@ -193,29 +189,13 @@ class EditBoxTest : public QObject {
         QCOMPARE(focusEntered.count(), entered);
     }
 
-    void clicks_data() {
-        QTest::addColumn<QString>("gesture");
-        QTest::addColumn<int>("clicks");
-        QTest::newRow("left_click") << u"click"_s << 1;
-        QTest::newRow("double_click_counts_twice") << u"double"_s << 2;
-        QTest::newRow("release_outside") << u"outside"_s << 0;
-        QTest::newRow("right_click") << u"right"_s << 0;
-    }
+    void clicks_data() { ardvane::testing::AddClickGestureRows(); }
 
     void clicks() {
         QFETCH(QString, gesture);
         QFETCH(int, clicks);
         QSignalSpy clicked(box_, &EditBox::clicked);
-        if (gesture == u"click") {
-            QTest::mouseClick(box_, Qt::LeftButton);
-        } else if (gesture == u"double") {
-            DoubleClick(box_);
-        } else if (gesture == u"outside") {
-            QTest::mousePress(box_, Qt::LeftButton);
-            QTest::mouseRelease(box_, Qt::LeftButton, {}, QPoint(box_->width() + 20, 5));
-        } else {
-            QTest::mouseClick(box_, Qt::RightButton);
-        }
+        ardvane::testing::PerformClickGesture(box_, gesture);
         QCOMPARE(clicked.count(), clicks);
     }
 

@@ -10,6 +10,7 @@
 #include "modal_watch.h"
 #include "window/qt_dialogs.h"
 
+using ardvane::QtDialogs;
 using namespace Qt::StringLiterals;
 
 namespace {

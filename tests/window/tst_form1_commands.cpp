@@ -16,6 +16,10 @@
 #include "window/combo_scenario_list.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::Answer;
+using ardvane::ComboScenarioList;
+using ardvane::EditBox;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
@@ -32,7 +36,7 @@ enum class Command { Open, Exit, Close };
 // One savegame with gold 1000, opened; the gold slider's step then stores 1285.
 void OpenAndChangeGold(Harness& h) {
     h.Open();
-    QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+    QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
     QVERIFY(h.ValuesChanged());
 }
 
@@ -40,10 +44,10 @@ void Run(Harness& h, Command command) {
     switch (command) {
         case Command::Open:
             h.dialogs.files.push_back(std::nullopt);
-            h.Click("BitBtn3");
+            h.Click(form1::OpenButton);
             break;
         case Command::Exit:
-            h.Click("BitBtn2");
+            h.Click(form1::ExitButton);
             break;
         case Command::Close:
             h.form->close();
@@ -65,7 +69,7 @@ bool Ended(const Harness& h, Command command) {
 }
 
 std::uint16_t GoldInFile(const Harness& h, const std::string& fileName) {
-    return fixture::ValueAt(h.BytesOf(fileName), fixture::kGoldAt);
+    return fixture::ValueAt(h.BytesOf(fileName), fixture::kGoldOffset);
 }
 
 // The backup sets Save made, each ending in '/', in the order of their names (which is the
@@ -136,7 +140,7 @@ class Form1Commands : public QObject {
         // Going on releases the list; stopping keeps it, its change and the window.
         QCOMPARE(h.list().SaveGameCount(), goesOn ? 0 : 1);
         QCOMPARE(h.ValuesChanged(), !goesOn);
-        QCOMPARE(h.Find<QLabel>("Label1")->text(), goesOn ? QString() : u"1285"_s);
+        QCOMPARE(h.Find<QLabel>(form1::GoldRow.Label)->text(), goesOn ? QString() : u"1285"_s);
     }
 
     // Exit ends the program; a close that follows asks nothing more.
@@ -147,7 +151,7 @@ class Form1Commands : public QObject {
         OpenAndChangeGold(h);
         h.dialogs.shown.clear();
         h.dialogs.answers = {Answer::No};
-        h.Click("BitBtn2");
+        h.Click(form1::ExitButton);
         QVERIFY(h.form->close());
         QCOMPARE(h.dialogs.kinds(), QStringList{u"confirm"_s});
         QCOMPARE(h.markerRemovals, 1);
@@ -180,10 +184,10 @@ class Form1Commands : public QObject {
         h.Add({"TWO.SAV", "Two", 2000, 7, 8});
         QVERIFY(h.Start());
         h.Open();
-        h.Click("BitBtn1");
-        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
-        h.Click("BitBtn1");
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
+        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+        h.Click(form1::SaveButton);
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.kinds(),
                  (QStringList{u"file"_s, u"information"_s, u"information"_s, u"information"_s}));
         QCOMPARE(h.dialogs.shown[1].text, u"Nothing to save at now!"_s);
@@ -209,13 +213,13 @@ class Form1Commands : public QObject {
         h.Add({"BAD.SAV", "Bad", 1000, 5, 6});
         QVERIFY(h.Start());
         h.Open();
-        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
         h.Pick(1);
-        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
         (openFails ? h.files.failOpenForWriting : h.files.failWrite).insert("BAD.SAV");
         h.dialogs.shown.clear();
 
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
         QCOMPARE(h.dialogs.shown[0].text, u"These SaveGames could not be saved:\r\rBAD.SAV"_s);
         QVERIFY(h.ValuesChanged());
@@ -224,9 +228,9 @@ class Form1Commands : public QObject {
         QCOMPARE(GoldInFile(h, "GOOD.SAV"), 1285);
 
         h.dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-        h.Click("BitBtn2");
+        h.Click(form1::ExitButton);
         QVERIFY(!h.form->close());
-        h.Click("BitBtn3");
+        h.Click(form1::OpenButton);
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"error"_s, u"confirm"_s, u"error"_s, u"confirm"_s,
                                                  u"error"_s, u"confirm"_s, u"error"_s}));
         QVERIFY(h.endCodes.empty());
@@ -236,7 +240,7 @@ class Form1Commands : public QObject {
 
         h.files.failOpenForWriting.clear();
         h.files.failWrite.clear();
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "BAD.SAV"), 1285);
     }
@@ -249,10 +253,10 @@ class Form1Commands : public QObject {
         h.Open();
         for (int k = 0; k < 12; ++k) {
             h.Pick(k);
-            QTest::keyClick(h.Find<QSlider>("TrackBar2"), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::LumberRow.Slider), Qt::Key_Right);
             h.files.failOpenForWriting.insert("G" + std::to_string(k) + ".SAV");
         }
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(
             h.dialogs.shown.back().text,
             u"These SaveGames could not be saved:\r\r"
@@ -271,14 +275,14 @@ class Form1Commands : public QObject {
         h.Open();
         for (int item = 0; item < 2; ++item) {
             h.Pick(item);
-            QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
         }
         const std::string oneBefore = h.BytesOf("ONE.SAV");
         const std::string twoBefore = h.BytesOf("TWO.SAV");
         h.backupFiles.failCopy.insert("ONE.SAV");
         h.dialogs.shown.clear();
 
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
         QCOMPARE(h.dialogs.shown[0].text, kBackupFailed + u"\r\rONE.SAV"_s);
         QCOMPARE(h.BytesOf("ONE.SAV"), oneBefore);
@@ -292,15 +296,15 @@ class Form1Commands : public QObject {
         QCOMPARE(first->Files.size(), 1u);
         QCOMPARE(first->Files[0].Folder, h.PathOf(""));
         QCOMPARE(first->Files[0].FileName, std::string("TWO.SAV"));
-        QCOMPARE(fixture::ReadBytes(sets[0] + "TWO.SAV"), twoBefore);
+        QCOMPARE(fixture::ReadFile(sets[0] + "TWO.SAV"), twoBefore);
 
         h.backupFiles.failCopy.clear();
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
         sets = BackupSets(h);
         QCOMPARE(sets.size(), 2u);
-        QCOMPARE(fixture::ReadBytes(sets[1] + "ONE.SAV"), oneBefore);
+        QCOMPARE(fixture::ReadFile(sets[1] + "ONE.SAV"), oneBefore);
     }
 
     // Keep=0 in the configuration turns backups off.
@@ -310,7 +314,7 @@ class Form1Commands : public QObject {
         h.Add({"ONE.SAV", "One", 1000, 5, 6});
         QVERIFY(h.Start());
         OpenAndChangeGold(h);
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
         QVERIFY(!std::filesystem::exists(h.BackupsFolder()));
@@ -328,14 +332,14 @@ class Form1Commands : public QObject {
         h.Open();
         for (int item = 0; item < 3; ++item) {
             h.Pick(item);
-            QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
         }
-        const std::string theirs = fixture::SaveGameBytes({"GAME.SAV", "Theirs", 7, 7, 7});
-        fixture::WriteBytes(h.PathOf("GAME.SAV"), theirs, fixture::kFirstStamp + 3600);
+        const std::string theirs = fixture::SaveGameFile{"GAME.SAV", "Theirs", 7, 7, 7}.Bytes();
+        fixture::WriteFile(h.PathOf("GAME.SAV"), theirs, fixture::kFirstStamp + 3600);
         h.files.failOpenForWriting.insert("LOCKED.SAV");
         h.dialogs.shown.clear();
 
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
         QCOMPARE(h.dialogs.shown[0].text,
                  u"These SaveGames could not be saved:\r\rLOCKED.SAV\r\r"
@@ -347,8 +351,8 @@ class Form1Commands : public QObject {
 
         h.files.failOpenForWriting.clear();
         h.Pick(2);
-        QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
-        h.Click("BitBtn1");
+        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+        h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.shown.back().text,
                  u"These SaveGames were changed by another program after they were read; open "
                  u"the folder again to edit them:\r\rGAME.SAV"_s);
@@ -404,7 +408,7 @@ class Form1Commands : public QObject {
         if (opened)
             h.Open();
         h.dialogs.shown.clear();
-        h.Click("Button1");
+        h.Click(form1::InfoButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"information"_s});
         QCOMPARE(h.dialogs.shown[0].text,
                  u"I M P O R T A N T    I N F O R M A T I O N :\r\r"
@@ -450,13 +454,13 @@ class Form1Commands : public QObject {
         };
         h.Open();
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"report"_s}));
-        QCOMPARE(h.Find<QComboBox>("ComboBox1")->count(), 1);
-        QVERIFY(!h.Find<QComboBox>("ComboBox1")->isEnabled());
-        QVERIFY(!h.Button("BitBtn1")->isEnabled());
+        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->count(), 1);
+        QVERIFY(!h.Find<QComboBox>(form1::ScenarioList)->isEnabled());
+        QVERIFY(!h.Button(form1::SaveButton)->isEnabled());
 
-        QTest::mouseClick(h.Find<QLabel>("Label1"), Qt::LeftButton);
-        QTest::keyClicks(h.Find<EditBox>("Edit2"), u"5"_s);
-        QTest::keyClick(h.Find<EditBox>("Edit2"), Qt::Key_Return);
+        QTest::mouseClick(h.Find<QLabel>(form1::GoldRow.Label), Qt::LeftButton);
+        QTest::keyClicks(h.Find<EditBox>(form1::GoldRow.Box), u"5"_s);
+        QTest::keyClick(h.Find<EditBox>(form1::GoldRow.Box), Qt::Key_Return);
         QCOMPARE(h.dialogs.shown.back().kind, u"report"_s);
         QVERIFY(!h.ValuesChanged());
 
@@ -464,9 +468,9 @@ class Form1Commands : public QObject {
         h.dialogs.shown.clear();
         h.Open();
         QCOMPARE(h.dialogs.kinds(), QStringList{u"file"_s});
-        QCOMPARE(h.Find<QComboBox>("ComboBox1")->count(), 3);
-        QCOMPARE(h.Find<QComboBox>("ComboBox1")->currentIndex(), 0);
-        QVERIFY(h.Button("BitBtn1")->isEnabled());
+        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->count(), 3);
+        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->currentIndex(), 0);
+        QVERIFY(h.Button(form1::SaveButton)->isEnabled());
     }
 
     // Commands that reach the window while the reader or the writer lets events through
@@ -487,7 +491,7 @@ class Form1Commands : public QObject {
             h.Open();
             for (int k = 0; k < 3; ++k) {
                 h.Pick(k);
-                QTest::keyClick(h.Find<QSlider>("TrackBar3"), Qt::Key_Right);
+                QTest::keyClick(h.Find<QSlider>(form1::OilRow.Slider), Qt::Key_Right);
             }
         }
         bool closed = false;
@@ -505,14 +509,15 @@ class Form1Commands : public QObject {
                     closed = h.form->close();
                 },
                 Qt::QueuedConnection);
-            for (const char* button : {"BitBtn1", "BitBtn2", "BitBtn3", "Button1"}) {
+            for (const char* button :
+                 {form1::SaveButton, form1::ExitButton, form1::OpenButton, form1::InfoButton}) {
                 QMetaObject::invokeMethod(h.Button(button), "click", Qt::QueuedConnection);
             }
             std::this_thread::sleep_for(2 * ComboScenarioList::PumpInterval);
         };
         h.dialogs.shown.clear();
         if (whileWriting) {
-            h.Click("BitBtn1");
+            h.Click(form1::SaveButton);
         } else {
             h.Open();
         }
@@ -524,7 +529,7 @@ class Form1Commands : public QObject {
         QVERIFY(h.form->isVisible());
         QVERIFY(h.endCodes.empty());
         QCOMPARE(h.list().SaveGameCount(), 3);
-        QCOMPARE(h.Find<QComboBox>("ComboBox1")->count(), 3);
+        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->count(), 3);
     }
 };
 

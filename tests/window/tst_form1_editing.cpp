@@ -15,6 +15,10 @@
 #include "window/cp437.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::Answer;
+using ardvane::EditBox;
+using ardvane::QStringFromCp437;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
@@ -31,13 +35,13 @@ void OpenWith(Harness& h, std::uint16_t gold, std::uint16_t lumber = 5, std::uin
 }
 
 QLabel* GoldLabel(const Harness& h) {
-    return h.Find<QLabel>("Label1");
+    return h.Find<QLabel>(form1::GoldRow.Label);
 }
 EditBox* GoldBox(const Harness& h) {
-    return h.Find<EditBox>("Edit2");
+    return h.Find<EditBox>(form1::GoldRow.Box);
 }
 QSlider* GoldSlider(const Harness& h) {
-    return h.Find<QSlider>("TrackBar1");
+    return h.Find<QSlider>(form1::GoldRow.Slider);
 }
 
 void OpenGoldBox(Harness& h) {
@@ -140,7 +144,7 @@ class Form1Editing : public QObject {
         QVERIFY(h.Start());
         OpenGoldBox(h);
         QVERIFY(!GoldBox(h)->isVisible());
-        QVERIFY(h.Button("BitBtn3")->isDefault());
+        QVERIFY(h.Button(form1::OpenButton)->isDefault());
     }
 
     void labelClickOpensTheBox_data() {
@@ -161,8 +165,8 @@ class Form1Editing : public QObject {
         QVERIFY(GoldBox(h)->hasFocus());
         QCOMPARE(GoldBox(h)->text(), shown);
         QCOMPARE(GoldBox(h)->selectedText(), shown);
-        QVERIFY(!h.Button("BitBtn1")->isDefault());
-        QVERIFY(!h.Button("BitBtn3")->isDefault());
+        QVERIFY(!h.Button(form1::SaveButton)->isDefault());
+        QVERIFY(!h.Button(form1::OpenButton)->isDefault());
         QVERIFY(!h.ValuesChanged());
     }
 
@@ -197,7 +201,7 @@ class Form1Editing : public QObject {
 
         QTest::keyClick(GoldBox(h), Qt::Key_Return);
         QVERIFY(!GoldBox(h)->isVisible());
-        QVERIFY(h.Button("BitBtn1")->isDefault());
+        QVERIFY(h.Button(form1::SaveButton)->isDefault());
         const int gold = text.isEmpty() ? 1285 : text.toInt();
         QCOMPARE(GoldLabel(h)->text(), QString::number(gold));
         QCOMPARE(int(h.Entry(1).Gold), gold);
@@ -261,7 +265,7 @@ class Form1Editing : public QObject {
         QCOMPARE(GoldLabel(h)->text(), u"1284"_s);
         QCOMPARE(h.Entry(1).Gold, 1284);
         QCOMPARE(GoldSlider(h)->value(), 0);
-        QVERIFY(h.Button("BitBtn1")->isDefault());
+        QVERIFY(h.Button(form1::SaveButton)->isDefault());
         QCOMPARE(h.dialogs.shown.size(), std::size_t{1});
     }
 
@@ -285,7 +289,7 @@ class Form1Editing : public QObject {
         QVERIFY(!GoldBox(h)->isVisible());
         QCOMPARE(GoldLabel(h)->text(), u"0"_s);
         QVERIFY(!h.ValuesChanged());
-        QVERIFY(h.Button("BitBtn1")->isDefault());
+        QVERIFY(h.Button(form1::SaveButton)->isDefault());
     }
 
     // Escape belongs to Exit, also inside an open box.
@@ -308,17 +312,17 @@ class Form1Editing : public QObject {
     void twoBoxesOpen() {
         Harness h;
         OpenWith(h, 1285, 5, 6);
-        auto* oilBox = h.Find<EditBox>("Edit4");
+        auto* oilBox = h.Find<EditBox>(form1::OilRow.Box);
         OpenGoldBox(h);
         QTest::keyClicks(GoldBox(h), u"9"_s);
-        QTest::mouseClick(h.Find<QLabel>("Label3"), Qt::LeftButton);
+        QTest::mouseClick(h.Find<QLabel>(form1::OilRow.Label), Qt::LeftButton);
         QVERIFY(GoldBox(h)->isVisible());
         QTest::keyClicks(oilBox, u"8"_s);
         QTest::keyClick(oilBox, Qt::Key_Return);
         QVERIFY(!oilBox->isVisible());
         QVERIFY(GoldBox(h)->isVisible());
         QCOMPARE(h.Entry(1).Oil, 8);
-        QVERIFY(h.Button("BitBtn1")->isDefault());
+        QVERIFY(h.Button(form1::SaveButton)->isDefault());
 
         GoldBox(h)->setFocus();
         QTest::keyClick(GoldBox(h), Qt::Key_Return);
@@ -345,19 +349,19 @@ class Form1Editing : public QObject {
         OpenWith(h, 1285);
         OpenGoldBox(h);
         QTest::keyClicks(GoldBox(h), u"7"_s);
-        QTest::mouseClick(h.Find<QLabel>("Label2"), Qt::LeftButton);
+        QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
         if (how == u"slider") {
-            QTest::keyClick(h.Find<QSlider>("TrackBar2"), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::LumberRow.Slider), Qt::Key_Right);
         } else if (how == u"pick") {
             h.Pick(1);
         } else {
-            QTest::mouseClick(h.Find<EditBox>("Edit1"), Qt::LeftButton);
+            QTest::mouseClick(h.Find<EditBox>(form1::NameBox), Qt::LeftButton);
         }
         QVERIFY(!GoldBox(h)->isVisible());
-        QVERIFY(!h.Find<EditBox>("Edit3")->isVisible());
+        QVERIFY(!h.Find<EditBox>(form1::LumberRow.Box)->isVisible());
         QCOMPARE(GoldBox(h)->text(), u"7"_s);
         QCOMPARE(h.Entry(1).Gold, 1285);
-        QVERIFY(h.Button("BitBtn1")->isDefault());
+        QVERIFY(h.Button(form1::SaveButton)->isDefault());
     }
 
     // The other scenario is shown; the list and its flags stay as they were.
@@ -365,13 +369,13 @@ class Form1Editing : public QObject {
         Harness h;
         OpenWith(h, 1285);
         h.Pick(1);
-        QCOMPARE(h.Find<EditBox>("Edit1")->text(), u"Older"_s);
+        QCOMPARE(h.Find<EditBox>(form1::NameBox)->text(), u"Older"_s);
         QCOMPARE(GoldLabel(h)->text(), u"11"_s);
-        QCOMPARE(h.Find<QLabel>("Label2")->text(), u"22"_s);
-        QCOMPARE(h.Find<QLabel>("Label3")->text(), u"33"_s);
-        QCOMPARE(h.Find<QLabel>("Label5")->text(), u"OLDER.SAV"_s);
+        QCOMPARE(h.Find<QLabel>(form1::LumberRow.Label)->text(), u"22"_s);
+        QCOMPARE(h.Find<QLabel>(form1::OilRow.Label)->text(), u"33"_s);
+        QCOMPARE(h.Find<QLabel>(form1::FileName)->text(), u"OLDER.SAV"_s);
         h.Pick(0);
-        QCOMPARE(h.Find<EditBox>("Edit1")->text(), u"Game"_s);
+        QCOMPARE(h.Find<EditBox>(form1::NameBox)->text(), u"Game"_s);
         QVERIFY(!h.ValuesChanged());
         QVERIFY(!h.Entry(1).Changed && !h.Entry(2).Changed);
     }
@@ -393,9 +397,9 @@ class Form1Editing : public QObject {
     void renaming() {
         Harness h;
         OpenWith(h, 1285);
-        auto* list = h.Find<QComboBox>("ComboBox1");
+        auto* list = h.Find<QComboBox>(form1::ScenarioList);
         QSignalSpy picked(list, &QComboBox::activated);
-        auto* name = h.Find<EditBox>("Edit1");
+        auto* name = h.Find<EditBox>(form1::NameBox);
         name->setFocus();
         name->end(false);
         QTest::keyClick(name, 's');
@@ -414,12 +418,12 @@ class Form1Editing : public QObject {
     void nameBoxTakesTheFieldWidth() {
         Harness h;
         OpenWith(h, 1285);
-        auto* name = h.Find<EditBox>("Edit1");
+        auto* name = h.Find<EditBox>(form1::NameBox);
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, QString(40, u'n'));
         QCOMPARE(name->text(), QString(31, u'n'));
-        QCOMPARE(h.Find<QComboBox>("ComboBox1")->itemText(0), QString(31, u'n'));
+        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->itemText(0), QString(31, u'n'));
     }
 
     // Name bytes of every kind come back byte for byte through an edit and a save.
@@ -429,11 +433,11 @@ class Form1Editing : public QObject {
         h.Add({"ODD.SAV", oddName, 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        auto* name = h.Find<EditBox>("Edit1");
-        QCOMPARE(name->text(), TextFromCp437(oddName));
+        auto* name = h.Find<EditBox>(form1::NameBox);
+        QCOMPARE(name->text(), QStringFromCp437(oddName));
         name->end(false);
         TypeCharacters(name, u"\u00e9\u20ac\u263a"_s);  // é and ☺ are in code page 437, € is not
-        h.Click("BitBtn1");
+        h.Click(form1::SaveButton);
         QCOMPARE(fixture::NameIn(h.BytesOf("ODD.SAV")), oddName + "\x82\x01");
     }
 
@@ -443,7 +447,7 @@ class Form1Editing : public QObject {
     void guardErrorWithoutSelectedScenario() {
         Harness h;
         OpenWith(h, 1285);
-        auto* list = h.Find<QComboBox>("ComboBox1");
+        auto* list = h.Find<QComboBox>(form1::ScenarioList);
         list->setCurrentIndex(-1);
         QTest::keyClick(GoldSlider(h), Qt::Key_Right);
         QCOMPARE(h.dialogs.shown.back().kind, u"report"_s);
@@ -460,7 +464,7 @@ class Form1Editing : public QObject {
         QVERIFY(!h.ValuesChanged());
 
         h.Pick(1);
-        QTest::keyClick(h.Find<QSlider>("TrackBar3"), Qt::Key_Right);
+        QTest::keyClick(h.Find<QSlider>(form1::OilRow.Slider), Qt::Key_Right);
         QCOMPARE(h.Entry(2).Oil, 1285);
         QVERIFY(h.Entry(2).Changed);
         QCOMPARE(h.dialogs.shown.size(), std::size_t{3});

@@ -10,6 +10,9 @@
 #include "form1_fixture.h"
 #include "window/combo_scenario_list.h"
 
+using ardvane::Answer;
+using ardvane::ComboScenarioList;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
@@ -40,8 +43,8 @@ void AddTwo(Harness& h) {
 struct OtherFolder {
     QTemporaryDir dir;
     OtherFolder() {
-        fixture::WriteBytes(File(), fixture::SaveGameBytes({"OTHER.SAV", "Other", 7, 8, 9}),
-                            fixture::kFirstStamp);
+        fixture::WriteFile(File(), fixture::SaveGameFile{"OTHER.SAV", "Other", 7, 8, 9}.Bytes(),
+                           fixture::kFirstStamp);
     }
     std::string Folder() const { return QFile::encodeName(dir.path()).toStdString() + '/'; }
     std::string File() const { return Folder() + "OTHER.SAV"; }
@@ -88,10 +91,10 @@ class Form1GivenPath : public QObject {
         }
         QCOMPARE(offsetLoadsAtScan, 1);
         QCOMPARE(h.form->SaveGameFolder(), h.PathOf(""));
-        QCOMPARE(h.Find<QComboBox>("ComboBox1")->itemText(0), u"New"_s);
+        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->itemText(0), u"New"_s);
 
         h.dialogs.files.push_back(std::nullopt);
-        h.Click("BitBtn3");
+        h.Click(form1::OpenButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"file"_s});
         QCOMPARE(h.dialogs.shown[0].text, h.folder.path() + dialogStart);
     }
@@ -126,7 +129,7 @@ class Form1GivenPath : public QObject {
         QVERIFY(h.Start());
         h.Open();
         if (changed)
-            QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
         QCOMPARE(h.ValuesChanged(), changed);
         h.dialogs.shown.clear();
         h.dialogs.answers.push_back(answer);
@@ -140,7 +143,7 @@ class Form1GivenPath : public QObject {
         QCOMPARE(h.form->SaveGameFolder(), opened ? other.Folder() : h.PathOf(""));
         QCOMPARE(h.list().SaveGameCount(), opened ? 1 : 2);
         QCOMPARE(h.ValuesChanged(), changed && !opened);
-        QCOMPARE(fixture::ValueAt(h.BytesOf("NEW.SAV"), fixture::kGoldAt), goldOnDisk);
+        QCOMPARE(fixture::ValueAt(h.BytesOf("NEW.SAV"), fixture::kGoldOffset), goldOnDisk);
     }
 
     // While a box is open the path waits, and it opens once the box has closed.
@@ -160,7 +163,7 @@ class Form1GivenPath : public QObject {
             });
             box.exec();
         };
-        h.Click("Button1");
+        h.Click(form1::InfoButton);
         QVERIFY(!openedWhileBoxOpen);
         QTRY_COMPARE(h.form->SaveGameFolder(), other.Folder());
         QCOMPARE(h.list().SaveGameCount(), 1);

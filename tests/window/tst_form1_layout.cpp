@@ -15,11 +15,15 @@
 #include "uneven_gaps.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::EditBox;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
 namespace {
 
+// Every control's layout name as the original layout spells it: the names that the table in
+// form1.h has to keep.
 const QStringList kControls{
     u"Label4"_s,    u"Panel1"_s,    u"Image1"_s,    u"Image2"_s,  u"Image3"_s,    u"Bevel1"_s,
     u"Bevel2"_s,    u"Bevel3"_s,    u"Label1"_s,    u"Label2"_s,  u"Label3"_s,    u"TrackBar1"_s,
@@ -69,33 +73,33 @@ class Form1Layout : public QObject {
             const char* parent;
             QRect place;
         } rows[] = {
-            {"Label4", "Form1", {70, 6, 265, 19}},
-            {"Panel1", "Form1", {6, 192, 391, 202}},
-            {"Image1", "Panel1", {12, 6, 56, 56}},
-            {"Image2", "Panel1", {12, 72, 56, 56}},
-            {"Image3", "Panel1", {12, 138, 56, 56}},
-            {"Bevel1", "Panel1", {294, 18, 85, 31}},
-            {"Bevel2", "Panel1", {294, 84, 85, 31}},
-            {"Bevel3", "Panel1", {294, 150, 85, 31}},
-            {"Label1", "Panel1", {300, 24, 73, 19}},
-            {"Label2", "Panel1", {301, 90, 72, 19}},
-            {"Label3", "Panel1", {301, 156, 72, 19}},
-            {"TrackBar1", "Panel1", {78, 18, 211, 31}},
-            {"TrackBar2", "Panel1", {78, 84, 211, 31}},
-            {"TrackBar3", "Panel1", {78, 150, 211, 31}},
-            {"Edit2", "Panel1", {300, 22, 73, 24}},
-            {"Edit3", "Panel1", {300, 88, 73, 24}},
-            {"Edit4", "Panel1", {300, 154, 73, 24}},
-            {"GroupBox1", "Form1", {6, 132, 391, 55}},
-            {"Edit1", "GroupBox1", {12, 24, 367, 24}},
-            {"BitBtn1", "Form1", {144, 402, 115, 31}},
-            {"BitBtn2", "Form1", {282, 402, 115, 31}},
-            {"BitBtn3", "Form1", {6, 402, 115, 31}},
-            {"GroupBox2", "Form1", {6, 36, 391, 91}},
-            {"Bevel4", "GroupBox2", {78, 54, 301, 31}},
-            {"Label5", "GroupBox2", {84, 60, 289, 20}},
-            {"ComboBox1", "GroupBox2", {12, 24, 367, 24}},
-            {"Button1", "Form1", {6, 6, 55, 25}},
+            {form1::Title, form1::Window, {70, 6, 265, 19}},
+            {form1::ValuePanel, form1::Window, {6, 192, 391, 202}},
+            {form1::GoldRow.Picture, form1::ValuePanel, {12, 6, 56, 56}},
+            {form1::LumberRow.Picture, form1::ValuePanel, {12, 72, 56, 56}},
+            {form1::OilRow.Picture, form1::ValuePanel, {12, 138, 56, 56}},
+            {form1::GoldRow.Frame, form1::ValuePanel, {294, 18, 85, 31}},
+            {form1::LumberRow.Frame, form1::ValuePanel, {294, 84, 85, 31}},
+            {form1::OilRow.Frame, form1::ValuePanel, {294, 150, 85, 31}},
+            {form1::GoldRow.Label, form1::ValuePanel, {300, 24, 73, 19}},
+            {form1::LumberRow.Label, form1::ValuePanel, {301, 90, 72, 19}},
+            {form1::OilRow.Label, form1::ValuePanel, {301, 156, 72, 19}},
+            {form1::GoldRow.Slider, form1::ValuePanel, {78, 18, 211, 31}},
+            {form1::LumberRow.Slider, form1::ValuePanel, {78, 84, 211, 31}},
+            {form1::OilRow.Slider, form1::ValuePanel, {78, 150, 211, 31}},
+            {form1::GoldRow.Box, form1::ValuePanel, {300, 22, 73, 24}},
+            {form1::LumberRow.Box, form1::ValuePanel, {300, 88, 73, 24}},
+            {form1::OilRow.Box, form1::ValuePanel, {300, 154, 73, 24}},
+            {form1::RenameGroup, form1::Window, {6, 132, 391, 55}},
+            {form1::NameBox, form1::RenameGroup, {12, 24, 367, 24}},
+            {form1::SaveButton, form1::Window, {144, 402, 115, 31}},
+            {form1::ExitButton, form1::Window, {282, 402, 115, 31}},
+            {form1::OpenButton, form1::Window, {6, 402, 115, 31}},
+            {form1::ScenarioGroup, form1::Window, {6, 36, 391, 91}},
+            {form1::FileNameFrame, form1::ScenarioGroup, {78, 54, 301, 31}},
+            {form1::FileName, form1::ScenarioGroup, {84, 60, 289, 20}},
+            {form1::ScenarioList, form1::ScenarioGroup, {12, 24, 367, 24}},
+            {form1::InfoButton, form1::Window, {6, 6, 55, 25}},
         };
         for (const auto& row : rows) {
             QTest::newRow(row.name)
@@ -119,10 +123,11 @@ class Form1Layout : public QObject {
     void fileNameCaption() {
         Harness h;
         QVERIFY(h.Start());
-        auto* caption = h.Find<QLabel>("Label6");
+        auto* caption = h.Find<QLabel>(form1::FileNameCaption);
         QCOMPARE(caption->pos(), QPoint(12, 60));
         QCOMPARE(caption->size(), caption->sizeHint());
-        QVERIFY(caption->geometry().right() < h.Find<QFrame>("Bevel4")->geometry().left());
+        QVERIFY(caption->geometry().right() <
+                h.Find<QFrame>(form1::FileNameFrame)->geometry().left());
     }
 
     // A value box lies over its label; the label shows where the box is closed.
@@ -131,29 +136,37 @@ class Form1Layout : public QObject {
         h.Add({"ONE.SAV", "One", 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        auto* panel = h.Find<QFrame>("Panel1");
-        const QPoint onLabel = h.Find<QLabel>("Label2")->geometry().center();
-        QCOMPARE(panel->childAt(onLabel)->objectName(), u"Label2"_s);
-        QTest::mouseClick(h.Find<QLabel>("Label2"), Qt::LeftButton);
-        QCOMPARE(panel->childAt(onLabel)->objectName(), u"Edit3"_s);
+        auto* panel = h.Find<QFrame>(form1::ValuePanel);
+        const QPoint onLabel = h.Find<QLabel>(form1::LumberRow.Label)->geometry().center();
+        QCOMPARE(panel->childAt(onLabel)->objectName(),
+                 QString::fromLatin1(form1::LumberRow.Label));
+        QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
+        QCOMPARE(panel->childAt(onLabel)->objectName(), QString::fromLatin1(form1::LumberRow.Box));
     }
 
     void textsAndHints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Label4") << u"Label4"_s << u"Ardvane - a savegame editor"_s << QString();
-        QTest::newRow("GroupBox1") << u"GroupBox1"_s << u"Rename Scenario:"_s << QString();
-        QTest::newRow("GroupBox2") << u"GroupBox2"_s << u"Select Scenario"_s << QString();
-        QTest::newRow("Label6") << u"Label6"_s << u"Filename:"_s << QString();
-        QTest::newRow("BitBtn1") << u"BitBtn1"_s << u"&Save"_s << u"Save all changes"_s;
-        QTest::newRow("BitBtn2") << u"BitBtn2"_s << u"E&xit"_s << u"Exit the Editor"_s;
-        QTest::newRow("BitBtn3") << u"BitBtn3"_s << u"&Open"_s
-                                 << u"Select a folder with the SaveGames..."_s;
-        QTest::newRow("Button1") << u"Button1"_s << u"&Info"_s << QString();
-        for (const char* box : {"Edit2", "Edit3", "Edit4"}) {
-            QTest::newRow(box) << QString::fromLatin1(box) << QString()
-                               << u"click again or press enter to accept..."_s;
+        const struct {
+            const char* name;
+            QString text;
+            QString hint;
+        } rows[] = {
+            {form1::Title, u"Ardvane - a savegame editor"_s, {}},
+            {form1::RenameGroup, u"Rename Scenario:"_s, {}},
+            {form1::ScenarioGroup, u"Select Scenario"_s, {}},
+            {form1::FileNameCaption, u"Filename:"_s, {}},
+            {form1::SaveButton, u"&Save"_s, u"Save all changes"_s},
+            {form1::ExitButton, u"E&xit"_s, u"Exit the Editor"_s},
+            {form1::OpenButton, u"&Open"_s, u"Select a folder with the SaveGames..."_s},
+            {form1::InfoButton, u"&Info"_s, {}},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.text << row.hint;
+        for (const auto& row : form1::ValueRows) {
+            QTest::newRow(row.Box) << QString::fromLatin1(row.Box) << QString()
+                                   << u"click again or press enter to accept..."_s;
         }
     }
 
@@ -180,12 +193,13 @@ class Form1Layout : public QObject {
     void buttonPictures() {
         Harness h;
         QVERIFY(h.Start());
-        for (auto [name, side] : {std::pair{"BitBtn1", 18}, {"BitBtn2", 18}, {"BitBtn3", 21}}) {
+        for (auto [name, side] :
+             {std::pair{form1::SaveButton, 18}, {form1::ExitButton, 18}, {form1::OpenButton, 21}}) {
             QVERIFY(!h.Button(name)->icon().isNull());
             QCOMPARE(h.Button(name)->iconSize(), QSize(side, side));
         }
-        for (const char* picture : {"Image1", "Image2", "Image3"}) {
-            QCOMPARE(h.Find<QLabel>(picture)->pixmap().deviceIndependentSize(), QSizeF(56, 56));
+        for (const auto& row : form1::ValueRows) {
+            QCOMPARE(h.Find<QLabel>(row.Picture)->pixmap().deviceIndependentSize(), QSizeF(56, 56));
         }
     }
 
@@ -206,16 +220,17 @@ class Form1Layout : public QObject {
     void looks() {
         Harness h;
         QVERIFY(h.Start());
-        for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+        for (const char* box :
+             {form1::NameBox, form1::GoldRow.Box, form1::LumberRow.Box, form1::OilRow.Box}) {
             QCOMPARE(h.Find<EditBox>(box)->palette().color(QPalette::Base), QColor(0, 255, 255));
         }
-        QCOMPARE(h.Find<QComboBox>("ComboBox1")->palette().color(QPalette::Button),
+        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->palette().color(QPalette::Button),
                  QColor(0, 255, 64));
         for (const QString& name : kControls) {
             QCOMPARE(Control(h, name)->font().bold(), kValueLabels.contains(name));
         }
-        QVERIFY(h.Find<QLabel>("Label5")->alignment() & Qt::AlignHCenter);
-        QVERIFY(h.Find<QLabel>("Label1")->alignment() & Qt::AlignLeft);
+        QVERIFY(h.Find<QLabel>(form1::FileName)->alignment() & Qt::AlignHCenter);
+        QVERIFY(h.Find<QLabel>(form1::GoldRow.Label)->alignment() & Qt::AlignLeft);
     }
 
     // Under a dark desktop palette the coloured controls keep the dark text of a light one,
@@ -233,7 +248,8 @@ class Form1Layout : public QObject {
         for (bool loaded : {false, true}) {
             if (loaded)
                 h.Open();
-            for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1"}) {
+            for (const char* name : {form1::NameBox, form1::GoldRow.Box, form1::LumberRow.Box,
+                                     form1::OilRow.Box, form1::ScenarioList}) {
                 const QPalette colours = h.Find<QWidget>(name)->palette();
                 for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
                     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
@@ -242,8 +258,9 @@ class Form1Layout : public QObject {
                 }
             }
         }
-        QCOMPARE(h.Find<QWidget>("Edit1")->palette().color(QPalette::Base), QColor(0, 255, 255));
-        QCOMPARE(h.Find<QLabel>("Label4")->palette().color(QPalette::WindowText),
+        QCOMPARE(h.Find<QWidget>(form1::NameBox)->palette().color(QPalette::Base),
+                 QColor(0, 255, 255));
+        QCOMPARE(h.Find<QLabel>(form1::Title)->palette().color(QPalette::WindowText),
                  QColor(Qt::white));
         QVERIFY(h.form->grab().save(QCoreApplication::applicationDirPath() + u"/form1_dark.png"_s));
         QApplication::setPalette(desktop);
@@ -255,7 +272,7 @@ class Form1Layout : public QObject {
         h.Add({"TWO.SAV", "Two", 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        auto* list = h.Find<QComboBox>("ComboBox1");
+        auto* list = h.Find<QComboBox>(form1::ScenarioList);
         QCOMPARE(list->view()->sizeHintForRow(1), 16);
         QVERIFY(!list->isEditable());
     }
@@ -263,8 +280,8 @@ class Form1Layout : public QObject {
     void slidersAndBoxes() {
         Harness h;
         QVERIFY(h.Start());
-        for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"}) {
-            auto* slider = h.Find<QSlider>(name);
+        for (const auto& row : form1::ValueRows) {
+            auto* slider = h.Find<QSlider>(row.Slider);
             QCOMPARE(slider->orientation(), Qt::Horizontal);
             QCOMPARE(slider->minimum(), 0);
             QCOMPARE(slider->maximum(), 51);
@@ -273,10 +290,10 @@ class Form1Layout : public QObject {
             QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
             QCOMPARE(slider->tickInterval(), 1);
         }
-        for (const char* box : {"Edit2", "Edit3", "Edit4"}) {
-            QCOMPARE(h.Find<EditBox>(box)->typingLimit(), 5);
+        for (const auto& row : form1::ValueRows) {
+            QCOMPARE(h.Find<EditBox>(row.Box)->typingLimit(), 5);
         }
-        QCOMPARE(h.Find<EditBox>("Edit1")->typingLimit(), 0);
+        QCOMPARE(h.Find<EditBox>(form1::NameBox)->typingLimit(), 0);
     }
 
     // Pictures of both states beside the test binary, to look at.
@@ -290,7 +307,7 @@ class Form1Layout : public QObject {
         const QPixmap empty = h.form->grab();
         QVERIFY(empty.save(folder + u"/form1_empty.png"_s));
         h.Open();
-        QTest::mouseClick(h.Find<QLabel>("Label2"), Qt::LeftButton);
+        QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
         const QPixmap loaded = h.form->grab();
         QVERIFY(loaded.save(folder + u"/form1_loaded.png"_s));
         QCOMPARE(loaded.deviceIndependentSize(), QSizeF(403, 439));

@@ -11,6 +11,8 @@
 #include "form1_fixture.h"
 #include "window/toolkit/edit_box.h"
 
+using ardvane::EditBox;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
@@ -24,31 +26,32 @@ QString Flag(bool on) {
 
 // One line per control: the properties that make up the window's state.
 QStringList StateOf(const Harness& h) {
-    auto* list = h.Find<QComboBox>("ComboBox1");
+    auto* list = h.Find<QComboBox>(form1::ScenarioList);
     QStringList items;
     for (int k = 0; k < list->count(); ++k)
         items << list->itemText(k);
-    auto* name = h.Find<EditBox>("Edit1");
+    auto* name = h.Find<EditBox>(form1::NameBox);
     QStringList lines{
         u"ComboBox1 enabled=%1 items=%2 current=%3"_s.arg(Flag(list->isEnabled()), items.join(u'|'),
                                                           QString::number(list->currentIndex())),
         u"Edit1 enabled=%1 text=%2"_s.arg(Flag(name->isEnabled()), name->text())};
-    for (const char* slider : {"TrackBar1", "TrackBar2", "TrackBar3"}) {
-        auto* s = h.Find<QSlider>(slider);
-        lines << u"%1 enabled=%2 position=%3"_s.arg(QLatin1StringView(slider), Flag(s->isEnabled()),
-                                                    QString::number(s->value()));
+    for (const auto& row : form1::ValueRows) {
+        auto* s = h.Find<QSlider>(row.Slider);
+        lines << u"%1 enabled=%2 position=%3"_s.arg(
+            QLatin1StringView(row.Slider), Flag(s->isEnabled()), QString::number(s->value()));
     }
-    for (const char* label : {"Label1", "Label2", "Label3"}) {
-        auto* l = h.Find<QLabel>(label);
-        lines << u"%1 text=%2 hint=%3"_s.arg(QLatin1StringView(label), l->text(), l->toolTip());
+    for (const auto& row : form1::ValueRows) {
+        auto* l = h.Find<QLabel>(row.Label);
+        lines << u"%1 text=%2 hint=%3"_s.arg(QLatin1StringView(row.Label), l->text(), l->toolTip());
     }
-    for (const char* box : {"Edit2", "Edit3", "Edit4"}) {
-        auto* b = h.Find<EditBox>(box);
-        lines << u"%1 visible=%2 text=%3"_s.arg(QLatin1StringView(box), Flag(b->isVisible()),
+    for (const auto& row : form1::ValueRows) {
+        auto* b = h.Find<EditBox>(row.Box);
+        lines << u"%1 visible=%2 text=%3"_s.arg(QLatin1StringView(row.Box), Flag(b->isVisible()),
                                                 b->text());
     }
-    lines << u"Label5 text=%1"_s.arg(h.Find<QLabel>("Label5")->text());
-    for (const char* button : {"BitBtn1", "BitBtn2", "BitBtn3", "Button1"}) {
+    lines << u"Label5 text=%1"_s.arg(h.Find<QLabel>(form1::FileName)->text());
+    for (const char* button :
+         {form1::SaveButton, form1::ExitButton, form1::OpenButton, form1::InfoButton}) {
         auto* b = h.Button(button);
         lines << u"%1 enabled=%2 default=%3"_s.arg(QLatin1StringView(button), Flag(b->isEnabled()),
                                                    Flag(b->isDefault()));
@@ -119,9 +122,9 @@ void MakeUnreadableEntries(Harness& h, const QTemporaryDir& folder) {
     const std::string path = QFile::encodeName(folder.path()).toStdString() + '/';
     QVERIFY(mkdir((path + "Dir.SAV").c_str(), 0700) == 0);
     QVERIFY(symlink((path + "nothing").c_str(), (path + "W.SAV").c_str()) == 0);
-    fixture::WriteBytes(path + "target", "bytes", fixture::kFirstStamp);
+    fixture::WriteFile(path + "target", "bytes", fixture::kFirstStamp);
     QVERIFY(symlink((path + "target").c_str(), (path + "L.SAV").c_str()) == 0);
-    fixture::WriteBytes(path + "U.SAV", fixture::SaveGameBytes({}), fixture::kFirstStamp);
+    fixture::WriteFile(path + "U.SAV", fixture::SaveGameFile{}.Bytes(), fixture::kFirstStamp);
     h.files.failOpenForReading.insert("U.SAV");
 }
 
@@ -184,27 +187,27 @@ class Form1States : public QObject {
                     break;
                 case Step::OpenCancelled:
                     h.dialogs.files.push_back(std::nullopt);
-                    h.Click("BitBtn3");
+                    h.Click(form1::OpenButton);
                     break;
                 case Step::OpenOtherEmptyFolder:
                     h.dialogs.files.push_back(otherFolder.filePath(u"x.SAV"_s));
-                    h.Click("BitBtn3");
+                    h.Click(form1::OpenButton);
                     break;
                 case Step::OpenFolderOfUnreadableEntries:
                     MakeUnreadableEntries(h, otherFolder);
                     h.dialogs.files.push_back(otherFolder.filePath(u"x.SAV"_s));
-                    h.Click("BitBtn3");
+                    h.Click(form1::OpenButton);
                     break;
                 case Step::Exit:
-                    h.Click("BitBtn2");
+                    h.Click(form1::ExitButton);
                     break;
                 case Step::Close:
                     QVERIFY(h.form->close());
                     break;
                 case Step::TypeInValueBox:
-                    QTest::mouseClick(h.Find<QLabel>("Label2"), Qt::LeftButton);
-                    QTest::keyClicks(h.Find<EditBox>("Edit3"), u"42"_s);
-                    QCOMPARE(h.Find<EditBox>("Edit3")->text(), u"42"_s);
+                    QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
+                    QTest::keyClicks(h.Find<EditBox>(form1::LumberRow.Box), u"42"_s);
+                    QCOMPARE(h.Find<EditBox>(form1::LumberRow.Box)->text(), u"42"_s);
                     break;
             }
         }
@@ -221,7 +224,7 @@ class Form1States : public QObject {
         QVERIFY(h.Start());
         h.Open();
         h.dialogs.files.push_back(std::nullopt);
-        h.Click("BitBtn3");
+        h.Click(form1::OpenButton);
         QCOMPARE(h.BytesOf("Newest.Sav"), before);
     }
 
@@ -232,7 +235,7 @@ class Form1States : public QObject {
         QVERIFY(h.Start());
         h.Open();
         h.dialogs.files.push_back(std::nullopt);
-        h.Click("BitBtn3");
+        h.Click(form1::OpenButton);
         h.Open();
         const QString chosen = h.folder.filePath(u"any.SAV"_s);
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"file"_s, u"file"_s}));
@@ -246,7 +249,7 @@ class Form1States : public QObject {
         AddThree(h);
         QVERIFY(h.Start());
         h.Open();
-        auto* name = h.Find<EditBox>("Edit1");
+        auto* name = h.Find<EditBox>(form1::NameBox);
         QTRY_VERIFY(name->hasFocus());
         QCOMPARE(name->selectedText(), u"Gamma"_s);
     }
@@ -258,7 +261,7 @@ class Form1States : public QObject {
         h.Add({fileName, "Cafe", 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        QCOMPARE(h.Find<QLabel>("Label5")->text(), QFile::decodeName(fileName.c_str()));
+        QCOMPARE(h.Find<QLabel>(form1::FileName)->text(), QFile::decodeName(fileName.c_str()));
     }
 
     void firstActivationRunsOnce() {
@@ -266,11 +269,11 @@ class Form1States : public QObject {
         QVERIFY(h.Start());
         QCOMPARE(h.form->windowTitle(), kCaption);
         QCOMPARE(h.configurationLoads, 1);
-        QTRY_VERIFY(h.Button("BitBtn3")->hasFocus());
+        QTRY_VERIFY(h.Button(form1::OpenButton)->hasFocus());
 
-        h.Click("Button1");
+        h.Click(form1::InfoButton);
         h.dialogs.files.push_back(std::nullopt);
-        h.Click("BitBtn3");
+        h.Click(form1::OpenButton);
         QWidget other;
         other.show();
         other.activateWindow();
@@ -285,10 +288,14 @@ class Form1States : public QObject {
     void enterPressesTheDefaultButton_data() {
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nameBoxPressesSave") << u"Edit1"_s << u"Nothing to save at now!"_s;
-        QTest::newRow("sliderPressesSave") << u"TrackBar2"_s << u"Nothing to save at now!"_s;
-        QTest::newRow("scenarioListPressesSave") << u"ComboBox1"_s << u"Nothing to save at now!"_s;
-        QTest::newRow("focusedButtonTakesIt") << u"Button1"_s << u"I M P O R T A N T"_s;
+        QTest::newRow("nameBoxPressesSave")
+            << QString::fromLatin1(form1::NameBox) << u"Nothing to save at now!"_s;
+        QTest::newRow("sliderPressesSave")
+            << QString::fromLatin1(form1::LumberRow.Slider) << u"Nothing to save at now!"_s;
+        QTest::newRow("scenarioListPressesSave")
+            << QString::fromLatin1(form1::ScenarioList) << u"Nothing to save at now!"_s;
+        QTest::newRow("focusedButtonTakesIt")
+            << QString::fromLatin1(form1::InfoButton) << u"I M P O R T A N T"_s;
     }
 
     void enterPressesTheDefaultButton() {
@@ -313,7 +320,7 @@ class Form1States : public QObject {
         AddThree(h);
         QVERIFY(h.Start());
         h.Open();
-        QTest::keyClick(h.Find<EditBox>("Edit1"), Qt::Key_Escape);
+        QTest::keyClick(h.Find<EditBox>(form1::NameBox), Qt::Key_Escape);
         QCOMPARE(h.endCodes, std::vector<int>{0});
     }
 
@@ -342,7 +349,7 @@ class Form1States : public QObject {
         h.Open();
         h.dialogs.shown.clear();
         h.dialogs.files.push_back(std::nullopt);
-        auto* name = h.Find<EditBox>("Edit1");
+        auto* name = h.Find<EditBox>(form1::NameBox);
         QTest::keyClick(name, letter, Qt::AltModifier);
         if (kind.isNull()) {
             QTRY_COMPARE(h.endCodes, endCodes);
@@ -362,20 +369,24 @@ class Form1States : public QObject {
         AddThree(h);
         QVERIFY(h.Start());
         h.Open();
-        for (const char* label : {"Label1", "Label2", "Label3"}) {
-            QTest::mouseClick(h.Find<QLabel>(label), Qt::LeftButton);
+        for (const auto& row : form1::ValueRows) {
+            QTest::mouseClick(h.Find<QLabel>(row.Label), Qt::LeftButton);
         }
-        h.Find<QSlider>("TrackBar1")->setFocus();
+        h.Find<QSlider>(form1::GoldRow.Slider)->setFocus();
         QStringList visited;
         for (int k = 0; k < 12; ++k) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         visited << QApplication::focusWidget()->objectName();
-        const QStringList cycle{u"TrackBar1"_s, u"TrackBar2"_s, u"TrackBar3"_s, u"Edit2"_s,
-                                u"Edit3"_s,     u"Edit4"_s,     u"Edit1"_s,     u"BitBtn1"_s,
-                                u"BitBtn2"_s,   u"BitBtn3"_s,   u"ComboBox1"_s, u"Button1"_s,
-                                u"TrackBar1"_s};
+        QStringList cycle;
+        for (const char* name :
+             {form1::GoldRow.Slider, form1::LumberRow.Slider, form1::OilRow.Slider,
+              form1::GoldRow.Box, form1::LumberRow.Box, form1::OilRow.Box, form1::NameBox,
+              form1::SaveButton, form1::ExitButton, form1::OpenButton, form1::ScenarioList,
+              form1::InfoButton, form1::GoldRow.Slider}) {
+            cycle << QString::fromLatin1(name);
+        }
         QCOMPARE(visited, cycle);
     }
 };

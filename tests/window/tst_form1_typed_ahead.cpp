@@ -7,6 +7,7 @@
 #include "form1_fixture.h"
 #include "typed_ahead.h"
 
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
@@ -58,17 +59,20 @@ class Form1TypedAhead : public QObject {
         const QStringList confirm{u"confirm"_s};
         const QStringList information{u"information"_s};
         using Keys = std::vector<Stroke>;
-        QTest::newRow("alt_o_return") << u"BitBtn3"_s << false << Keys{altO, enter} << file;
-        QTest::newRow("alt_i_escape") << u"BitBtn3"_s << false << Keys{altI, escape} << information;
+        QTest::newRow("alt_o_return")
+            << QString::fromLatin1(form1::OpenButton) << false << Keys{altO, enter} << file;
+        QTest::newRow("alt_i_escape")
+            << QString::fromLatin1(form1::OpenButton) << false << Keys{altI, escape} << information;
         QTest::newRow("alt_o_escape_unsaved")
-            << u"Edit1"_s << true << Keys{altO, escape} << confirm;
+            << QString::fromLatin1(form1::NameBox) << true << Keys{altO, escape} << confirm;
         QTest::newRow("alt_s_escape_unsaved")
-            << u"Edit1"_s << true << Keys{altS, escape} << information;
-        QTest::newRow("alt_x_return_unsaved") << u"Edit1"_s << true << Keys{altX, enter} << confirm;
-        QTest::newRow("space_on_info_escape")
-            << u"Button1"_s << false << Keys{space, escape} << information;
-        QTest::newRow("enter_on_info_escape")
-            << u"Button1"_s << false << Keys{enter, escape} << information;
+            << QString::fromLatin1(form1::NameBox) << true << Keys{altS, escape} << information;
+        QTest::newRow("alt_x_return_unsaved")
+            << QString::fromLatin1(form1::NameBox) << true << Keys{altX, enter} << confirm;
+        QTest::newRow("space_on_info_escape") << QString::fromLatin1(form1::InfoButton) << false
+                                              << Keys{space, escape} << information;
+        QTest::newRow("enter_on_info_escape") << QString::fromLatin1(form1::InfoButton) << false
+                                              << Keys{enter, escape} << information;
     }
 
     void keysBehindTheOpeningKey() {
@@ -81,7 +85,7 @@ class Form1TypedAhead : public QObject {
         QVERIFY(h.Start());
         if (unsaved) {
             h.Open();
-            QTest::keyClick(h.Find<QSlider>("TrackBar1"), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
             QVERIFY(h.ValuesChanged());
             h.dialogs.shown.clear();
         }

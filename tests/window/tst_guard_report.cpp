@@ -7,8 +7,10 @@
 #include "scripted_dialogs.h"
 #include "store/guard_errors.h"
 #include "window/application_title.h"
-#include "window/guard_report_application.h"
+#include "window/ardvane_application.h"
 
+using ardvane::ApplicationTitle;
+using ardvane::ArdvaneApplication;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::function<void()>)

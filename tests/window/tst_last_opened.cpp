@@ -7,6 +7,8 @@
 #include "form1_fixture.h"
 #include "window/last_opened.h"
 
+using ardvane::LastOpenedRecord;
+namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
 
@@ -87,20 +89,20 @@ class LastOpened : public QObject {
                 previous.dialogs.files.push_back(std::nullopt);
                 break;
         }
-        previous.Click("BitBtn3");
+        previous.Click(form1::OpenButton);
         previous.form.reset();
         if (remembered == Remembered::Relative)
-            fixture::WriteBytes(previous.lastOpenedRecord, "OLD.SAV", fixture::kFirstStamp);
+            fixture::WriteFile(previous.lastOpenedRecord, "OLD.SAV", fixture::kFirstStamp);
         if (remembered == Remembered::WithNul)
-            fixture::WriteBytes(previous.lastOpenedRecord,
-                                QFile::encodeName(saveGame).toStdString() + std::string(1, '\0'),
-                                fixture::kFirstStamp);
+            fixture::WriteFile(previous.lastOpenedRecord,
+                               QFile::encodeName(saveGame).toStdString() + std::string(1, '\0'),
+                               fixture::kFirstStamp);
 
         Harness next;
         next.lastOpenedRecord = previous.lastOpenedRecord;
         QVERIFY(next.Start());
         next.dialogs.files.push_back(std::nullopt);
-        next.Click("BitBtn3");
+        next.Click(form1::OpenButton);
         QCOMPARE(next.dialogs.kinds(), QStringList{u"file"_s});
         QCOMPARE(next.dialogs.shown[0].text, expected);
     }
@@ -112,7 +114,7 @@ class LastOpened : public QObject {
         previous.givenPath = previous.PathOf("OLD.SAV");
         QVERIFY(previous.Start());
         QTRY_COMPARE(previous.list().SaveGameCount(), 1);
-        QCOMPARE(fixture::ReadBytes(previous.lastOpenedRecord), previous.givenPath);
+        QCOMPARE(fixture::ReadFile(previous.lastOpenedRecord), previous.givenPath);
     }
 };
 

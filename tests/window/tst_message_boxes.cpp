@@ -13,9 +13,13 @@
 #include "modal_watch.h"
 #include "typed_ahead.h"
 #include "window/application_title.h"
-#include "window/guard_report_application.h"
+#include "window/ardvane_application.h"
 #include "window/qt_dialogs.h"
 
+using ardvane::Answer;
+using ardvane::ApplicationTitle;
+using ardvane::ArdvaneApplication;
+using ardvane::QtDialogs;
 using namespace Qt::StringLiterals;
 
 namespace {

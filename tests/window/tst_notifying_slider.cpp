@@ -5,6 +5,8 @@
 
 #include "window/toolkit/notifying_slider.h"
 
+using ardvane::NotifyingSlider;
+
 namespace {
 
 QKeyEvent KeyEvent(QEvent::Type type, Qt::Key key, bool autoRepeat) {

@@ -2,6 +2,14 @@
 
 #include "window/pictures.h"
 
+using ardvane::ExitIcon;
+using ardvane::GoldPicture;
+using ardvane::LumberPicture;
+using ardvane::OilPicture;
+using ardvane::OpenIcon;
+using ardvane::ProgramIcon;
+using ardvane::SaveIcon;
+
 class PicturesTest : public QObject {
     Q_OBJECT
 

@@ -4,6 +4,8 @@
 #include "uneven_gaps.h"
 #include "window/toolkit/screen_centring.h"
 
+using ardvane::ScreenCentring;
+
 namespace {
 
 constexpr QSize kSize(403, 439);

@@ -5,6 +5,7 @@
 
 #include "window/toolkit/type_ahead_guard.h"
 
+using ardvane::TypeAheadGuard;
 using namespace Qt::StringLiterals;
 
 class TypeAheadGuardTest : public QObject {

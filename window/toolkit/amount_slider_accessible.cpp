@@ -2,6 +2,8 @@
 
 #include "window/toolkit/notifying_slider.h"
 
+namespace ardvane {
+
 AmountSliderAccessible::AmountSliderAccessible(NotifyingSlider* slider)
     : QAccessibleWidget(slider, QAccessible::Slider) {}
 
@@ -42,3 +44,5 @@ QAccessibleInterface* AmountSliderAccessibleFactory(const QString&, QObject* obj
     }
     return nullptr;
 }
+
+}  // namespace ardvane

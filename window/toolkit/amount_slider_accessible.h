@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace ardvane {
+
 class NotifyingSlider;
 
 // A NotifyingSlider as assistive tools see it: its value is the amount it stands for, with the
@@ -22,3 +24,5 @@ class AmountSliderAccessible : public QAccessibleWidget, public QAccessibleValue
 };
 
 QAccessibleInterface* AmountSliderAccessibleFactory(const QString& className, QObject* object);
+
+}  // namespace ardvane

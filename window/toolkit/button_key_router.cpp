@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace ardvane {
+
 ButtonKeyRouter::ButtonKeyRouter(QWidget* window) : QObject(window), window_(window) {
     qApp->installEventFilter(this);
 }
@@ -60,3 +62,5 @@ QPushButton* ButtonKeyRouter::buttonFor(const QKeyEvent& key) const {
             return nullptr;
     }
 }
+
+}  // namespace ardvane

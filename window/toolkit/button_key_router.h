@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace ardvane {
+
 // Gives Enter and Escape to one window's default and cancel buttons before the focused
 // control sees them, as dialogs do, in a plain top-level widget. It watches the key presses
 // of the whole application and acts only on those aimed at its window, so popups and message
@@ -31,3 +33,5 @@ class ButtonKeyRouter : public QObject {
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
 };
+
+}  // namespace ardvane

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <utility>
 
+namespace ardvane {
+
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QLabel::mousePressEvent(event);
@@ -21,3 +23,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     QLabel::mouseReleaseEvent(event);
 }
+
+}  // namespace ardvane

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace ardvane {
+
 // A label that reports a left click: press and release both inside it.
 class ClickableLabel : public QLabel {
     Q_OBJECT
@@ -19,3 +21,5 @@ class ClickableLabel : public QLabel {
   private:
     bool leftDown_ = false;
 };
+
+}  // namespace ardvane

@@ -9,6 +9,8 @@
 #include <limits>
 #include <utility>
 
+namespace ardvane {
+
 namespace {
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
@@ -153,3 +155,5 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
 }
+
+}  // namespace ardvane

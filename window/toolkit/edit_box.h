@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <functional>
 
+namespace ardvane {
+
 class CharacterFilterValidator;
 
 // A line edit shaped for the window's handlers: its length limit binds only typing, text set
@@ -48,3 +50,5 @@ class EditBox : public QLineEdit {
     bool leftDown_ = false;
     CharacterFilterValidator* filter_;
 };
+
+}  // namespace ardvane

@@ -8,6 +8,8 @@
 
 #include "window/toolkit/amount_slider_accessible.h"
 
+namespace ardvane {
+
 NotifyingSlider::NotifyingSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     static const bool kAccessibleAsAmount = [] {
         QAccessible::installFactory(AmountSliderAccessibleFactory);
@@ -72,3 +74,5 @@ void NotifyingSlider::mouseReleaseEvent(QMouseEvent* event) {
         emit userNotified();
     }
 }
+
+}  // namespace ardvane

@@ -2,6 +2,8 @@
 
 #include <QSlider>
 
+namespace ardvane {
+
 // A horizontal slider over the positions 0 to 51 that notifies every user movement, also one
 // that leaves the position where it was, and once more when the movement ends. Positions set
 // from code with setValue() notify nothing.
@@ -44,3 +46,5 @@ class NotifyingSlider : public QSlider {
     int steppingKey_ = 0;
     bool trackPressed_ = false;
 };
+
+}  // namespace ardvane

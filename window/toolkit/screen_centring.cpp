@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace ardvane {
+
 namespace {
 
 QMargins FrameMargins(const QWidget& window) {
@@ -73,3 +75,5 @@ bool ScreenCentring::eventFilter(QObject*, QEvent* event) {
     watching_ = !framed && !painted;
     return false;
 }
+
+}  // namespace ardvane

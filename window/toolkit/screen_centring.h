@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace ardvane {
+
 // Places a top-level window, its frame (title bar and borders) included, in the middle of its
 // screen's available area. A window manager adds the frame only when it shows the window, so
 // a first placement counts the frame of another window of ours that has one already (none
@@ -30,3 +32,5 @@ class ScreenCentring : public QObject {
     QSize centredFrame_;
     bool watching_ = true;  // until the frame is known, or the window painted without one
 };
+
+}  // namespace ardvane

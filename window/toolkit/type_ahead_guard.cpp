@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QShortcutEvent>
 
+namespace ardvane {
+
 namespace {
 
 bool ClickAtOnce(QObject* watched, const QShortcutEvent& shortcut) {
@@ -31,3 +33,5 @@ bool TypeAheadGuard::eventFilter(QObject* watched, QEvent* event) {
             return false;
     }
 }
+
+}  // namespace ardvane

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace ardvane {
+
 // Keeps keys typed ahead of the program where they belong, in every window of the
 // application it is installed on:
 // - A button's shortcut (Alt and its underlined letter) clicks it at once. Qt animates that
@@ -19,3 +21,5 @@ class TypeAheadGuard : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+}  // namespace ardvane

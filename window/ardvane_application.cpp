@@ -1,9 +1,11 @@
-#include "window/guard_report_application.h"
+#include "window/ardvane_application.h"
 
 #include <exception>
 
 #include "window/qt_dialogs.h"
 #include "window/toolkit/type_ahead_guard.h"
+
+namespace ardvane {
 
 ArdvaneApplication::ArdvaneApplication(int& argc, char** argv)
     : QApplication(argc, argv),
@@ -28,3 +30,5 @@ bool ArdvaneApplication::notify(QObject* receiver, QEvent* event) {
         return false;
     }
 }
+
+}  // namespace ardvane

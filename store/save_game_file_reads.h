@@ -11,13 +11,13 @@
 
 namespace ardvane {
 
-// The bytes of one open savegame, as the reader asks for them. A combined span, when given,
+// The reads from one open savegame file, as the reader asks for them. A combined span, when given,
 // comes in one read and serves every request that lies inside it; any other request is a read
 // of its own. Either way a request gets exactly what a read of its own would give: nothing at a
 // negative offset (a failed seek), and only the bytes that lie before the end of the file.
-class SaveGameBytes {
+class SaveGameFileReads {
   public:
-    SaveGameBytes(FileAccess& files, int descriptor, std::optional<ByteSpan> combined);
+    SaveGameFileReads(FileAccess& files, int descriptor, std::optional<ByteSpan> combined);
 
     // Copies up to size bytes from offset on into buffer; the number of bytes that came.
     std::size_t Read(std::int64_t offset, void* buffer, std::size_t size);

@@ -5,6 +5,8 @@
 
 #include "window/dialogs.h"
 
+namespace ardvane {
+
 // The application object. An exception thrown by an event handler (above all the store's
 // guard errors) ends that handler; it is reported in the error report box and the program
 // goes on with the next event. Keys typed ahead go where they belong (TypeAheadGuard), in
@@ -27,3 +29,5 @@ class ArdvaneApplication : public QApplication {
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
 };
+
+}  // namespace ardvane

@@ -1,11 +1,12 @@
-#include "store/save_game_bytes.h"
+#include "store/save_game_file_reads.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace ardvane {
 
-SaveGameBytes::SaveGameBytes(FileAccess& files, int descriptor, std::optional<ByteSpan> combined)
+SaveGameFileReads::SaveGameFileReads(FileAccess& files, int descriptor,
+                                     std::optional<ByteSpan> combined)
     : files_(files), descriptor_(descriptor) {
     if (!combined || combined->Size > static_cast<std::int64_t>(combined_.size())) {
         return;
@@ -18,7 +19,7 @@ SaveGameBytes::SaveGameBytes(FileAccess& files, int descriptor, std::optional<By
     }
 }
 
-std::size_t SaveGameBytes::Read(std::int64_t offset, void* buffer, std::size_t size) {
+std::size_t SaveGameFileReads::Read(std::int64_t offset, void* buffer, std::size_t size) {
     if (Covers(offset, size)) {
         const std::int64_t available = std::clamp<std::int64_t>(covered_->Start + present_ - offset,
                                                                 0, static_cast<std::int64_t>(size));
@@ -30,7 +31,7 @@ std::size_t SaveGameBytes::Read(std::int64_t offset, void* buffer, std::size_t s
     return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
-bool SaveGameBytes::Covers(std::int64_t offset, std::size_t size) const {
+bool SaveGameFileReads::Covers(std::int64_t offset, std::size_t size) const {
     return covered_ && offset >= covered_->Start &&
            offset + static_cast<std::int64_t>(size) <= covered_->End();
 }
