@@ -9,11 +9,13 @@
 
 #include "cli/cli_run.h"
 #include "form1_fixture.h"
+#include "tests/support/typed_characters.h"
 #include "window/toolkit/edit_box.h"
 
 using namespace Qt::StringLiterals;
 using ardvane::EditBox;
 using ardvane::ValueRowNames;
+using ardvane::testing::TypeCharacters;
 using fixture::Harness;
 namespace form1 = ardvane::form1;
 
@@ -34,12 +36,6 @@ timespec ModifiedOf(const std::string& path) {
     struct stat status {};
     stat(path.c_str(), &status);
     return status.st_mtim;
-}
-
-// Types characters that have no key of their own, as a keyboard layout delivers them.
-void TypeCharacters(QWidget* control, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, c, {});
 }
 
 // Makes the edits in the window as a user does, and saves.
