@@ -14,6 +14,7 @@
 
 #include "cli/byte_escaping.h"
 #include "store/folder_scan.h"
+#include "store/paths_in_folder.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ const std::optional<std::string>& Resolved(ResolvedFolders& folders, const std::
 std::variant<SaveGamePath, std::string> Locate(const std::string& operand,
                                                ResolvedFolders& folders) {
     const std::string shown = "'" + PrintableBytes(operand) + "'";
-    const std::size_t slash = operand.rfind('/');
-    const std::string fileName = slash == std::string::npos ? operand : operand.substr(slash + 1);
+    const std::string folderPart = ardvane::FolderOf(operand);
+    const std::string fileName = operand.substr(folderPart.size());
     if (!ardvane::IsSaveGameName(fileName)) {
         return shown + ": not a savegame: its name must end in .SAV";
     }
@@ -53,8 +54,7 @@ std::variant<SaveGamePath, std::string> Locate(const std::string& operand,
     if (lstat(operand.c_str(), &status) != 0) {
         return shown + ": " + std::strerror(errno);
     }
-    const auto& folder =
-        Resolved(folders, slash == std::string::npos ? "." : operand.substr(0, slash + 1));
+    const auto& folder = Resolved(folders, folderPart.empty() ? "." : folderPart);
     if (!folder) {
         return shown + ": its folder cannot be found";
     }
