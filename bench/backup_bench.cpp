@@ -1,6 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "bench/file_system_sync.h"
+#include "bench/milliseconds_counter.h"
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
@@ -37,10 +36,6 @@ std::size_t BackedUpFiles(const std::string& backupsFolder) {
         files += manifest ? manifest->Files.size() : 0;
     }
     return files;
-}
-
-void SetMilliseconds(benchmark::State& state, const char* name, double seconds) {
-    state.counters[name] = seconds * 1e3;
 }
 
 // A Save of every savegame with backups on (the default Keep, no older set to remove) beside

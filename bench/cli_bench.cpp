@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/file_system_sync.h"
+#include "bench/milliseconds_counter.h"
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
@@ -30,10 +31,6 @@ std::vector<std::string> SetGoldMaxArguments(const std::string& folder) {
     }
     arguments.insert(arguments.end(), {"--gold", "max"});
     return arguments;
-}
-
-void SetMilliseconds(benchmark::State& state, const char* name, double seconds) {
-    state.counters[name] = seconds * 1e3;
 }
 
 // The command's whole work in this process (reading the arguments, the checks, the reads, the
