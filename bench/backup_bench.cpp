@@ -59,7 +59,7 @@ void SaveWithBackups(benchmark::State& state) {
     std::vector<double> ratios;
     std::vector<NotWrittenSaveGame> notWritten;
     std::size_t copies = 0;
-    bool storeFirst = true;
+    InTurn turns;
     SyncFileSystemOf(folder);
     for (auto _ : state) {
         for (SaveGameEntry& entry : list.Entries()) {
@@ -82,14 +82,7 @@ void SaveWithBackups(benchmark::State& state) {
             std::filesystem::remove_all(rawSet);
             SyncFileSystemOf(folder);
         };
-        if (storeFirst) {
-            storeSide();
-            loopSide();
-        } else {
-            loopSide();
-            storeSide();
-        }
-        storeFirst = !storeFirst;
+        turns.Run(storeSide, loopSide);
         store.Add(storeSeconds);
         loop.Add(loopSeconds);
         ratios.push_back(storeSeconds / loopSeconds);

@@ -51,7 +51,7 @@ void SetGoldMax(benchmark::State& state, bool backupsOn) {
     Samples cli;
     Samples loop;
     int exitCode = 0;
-    bool cliFirst = true;
+    InTurn turns;
     SyncFileSystemOf(folder);
     for (auto _ : state) {
         const auto cliSide = [&] {
@@ -72,14 +72,7 @@ void SetGoldMax(benchmark::State& state, bool backupsOn) {
             std::filesystem::remove_all(rawSet);
             SyncFileSystemOf(folder);
         };
-        if (cliFirst) {
-            cliSide();
-            loopSide();
-        } else {
-            loopSide();
-            cliSide();
-        }
-        cliFirst = !cliFirst;
+        turns.Run(cliSide, loopSide);
         state.SetIterationTime(cli.Last());
     }
     if (exitCode != 0 || arguments.size() != MaxSaveGames + 4) {
