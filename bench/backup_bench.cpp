@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/file_system_sync.h"
+#include "bench/milliseconds_counter.h"
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
@@ -28,14 +28,6 @@ const SaveGameFolder& VariedFolder() {
     return folder;
 }
 
-// Brings everything written on the folder's file system to disk, so that each side starts on
-// a file system with nothing left to write and no side pays for the other's writes.
-void SyncFileSystemOf(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    syncfs(fd);
-    close(fd);
-}
-
 // How many savegames the sets in backupsFolder hold.
 std::size_t BackedUpFiles(const std::string& backupsFolder) {
     std::size_t files = 0;
@@ -44,10 +36,6 @@ std::size_t BackedUpFiles(const std::string& backupsFolder) {
         files += manifest ? manifest->Files.size() : 0;
     }
     return files;
-}
-
-void SetMilliseconds(benchmark::State& state, const char* name, double seconds) {
-    state.counters[name] = seconds * 1e3;
 }
 
 // A Save of every savegame with backups on (the default Keep, no older set to remove) beside
@@ -71,7 +59,7 @@ void SaveWithBackups(benchmark::State& state) {
     std::vector<double> ratios;
     std::vector<NotWrittenSaveGame> notWritten;
     std::size_t copies = 0;
-    bool storeFirst = true;
+    InTurn turns;
     SyncFileSystemOf(folder);
     for (auto _ : state) {
         for (SaveGameEntry& entry : list.Entries()) {
@@ -94,14 +82,7 @@ void SaveWithBackups(benchmark::State& state) {
             std::filesystem::remove_all(rawSet);
             SyncFileSystemOf(folder);
         };
-        if (storeFirst) {
-            storeSide();
-            loopSide();
-        } else {
-            loopSide();
-            storeSide();
-        }
-        storeFirst = !storeFirst;
+        turns.Run(storeSide, loopSide);
         store.Add(storeSeconds);
         loop.Add(loopSeconds);
         ratios.push_back(storeSeconds / loopSeconds);

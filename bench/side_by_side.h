@@ -97,4 +97,25 @@ class TakingTurns {
     std::array<std::size_t, N> order_;
 };
 
+// Runs two sides of a round one after the other, the first going first in one round and the
+// second in the next, so that neither always finds the file system as the other left it. Unlike
+// TakingTurns it times nothing: each side times its own part and does untimed work besides.
+class InTurn {
+  public:
+    template <typename First, typename Second>
+    void Run(First&& first, Second&& second) {
+        if (firstGoesFirst_) {
+            first();
+            second();
+        } else {
+            second();
+            first();
+        }
+        firstGoesFirst_ = !firstGoesFirst_;
+    }
+
+  private:
+    bool firstGoesFirst_ = true;
+};
+
 }  // namespace ardvane::bench

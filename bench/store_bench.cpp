@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/milliseconds_counter.h"
 #include "bench/quiet_scenario_list.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
@@ -50,10 +51,6 @@ std::vector<std::uint32_t> DeliveredStamps(const std::string& folder) {
         stamps.push_back(DosTimeFromUnix(saveGame.modified));
     }
     return stamps;
-}
-
-void SetMilliseconds(benchmark::State& state, const char* name, double seconds) {
-    state.counters[name] = seconds * 1e3;
 }
 
 // side's time over base's as three counters: name (the median of the per-round ratios),

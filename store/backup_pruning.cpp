@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "store/backup_catalogue.h"
 #include "store/backup_manifest.h"
 
 namespace ardvane {
@@ -20,16 +21,10 @@ struct DatedSet {
     auto operator<=>(const DatedSet&) const = default;
 };
 
-// Every set of the folder that says when it was made; links are not followed.
+// Every set of the folder that says when it was made.
 std::vector<DatedSet> DatedSets(const std::string& backupsFolder, std::string_view justMade) {
     std::vector<DatedSet> sets;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(backupsFolder, error)) {
-        std::error_code typeError;
-        if (entry.is_symlink(typeError) || !entry.is_directory(typeError)) {
-            continue;
-        }
-        std::string name = entry.path().filename().string();
+    for (std::string& name : BackupSetFolderNames(backupsFolder)) {
         if (const auto made = ReadSetMadeTime(backupsFolder + name + '/')) {
             sets.push_back({name == justMade, *made, std::move(name)});
         }

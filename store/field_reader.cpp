@@ -74,7 +74,7 @@ void ReadName(SaveGameFileReads& reads, FieldLayout& layout, ScenarioListPort& p
     }
     item.assign(ScenarioName({raw.data(), size}));
     port.AppendItem(item);
-    port.SetNameLengthLimit(range.Width);
+    port.SetNameLengthLimit(NameLengthLimit(range));
 }
 
 void ReadValues(SaveGameFileReads& reads, FieldLayout& layout, SaveGameEntry& entry) {

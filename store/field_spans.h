@@ -19,6 +19,19 @@ struct ByteSpan {
 // The name is at most this long; a wider name field is a range error.
 inline constexpr std::int32_t MaxNameWidth = 100;
 
+// How many characters the name box takes for a name field of this range: its width; 0 or less
+// takes any number.
+inline std::int32_t NameLengthLimit(const FieldRange& range) {
+    return range.Width;
+}
+
+// The most characters a new name may have: what the name box takes, and never more than the
+// name field can hold.
+inline std::int32_t LongestName(const FieldRange& range) {
+    const std::int32_t limit = NameLengthLimit(range);
+    return limit > 0 ? std::min(limit, MaxNameWidth) : MaxNameWidth;
+}
+
 // A value's range names its two bytes, so only a range of width 1 is a value field.
 inline constexpr std::int32_t ValueFieldWidth = 1;
 inline constexpr std::int64_t ValueSize = 2;

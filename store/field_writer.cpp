@@ -1,61 +1,17 @@
 #include "store/field_writer.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
+#include <span>
 
 #include "store/field_spans.h"
 #include "store/file_handle.h"
-#include "store/guard_errors.h"
-#include "store/number_text.h"
+#include "store/name_block.h"
 #include "store/value_fields.h"
 
 namespace ardvane {
 namespace {
-
-// The name, its terminator byte and zeros after it: never bytes of another savegame.
-struct NameBlock {
-    std::int64_t Start = 0;
-    std::size_t Size = 0;  // the bytes to write
-    std::array<char, MaxNameWidth + 1> Bytes{};
-};
-
-// One byte more than the name field, two when the field starts the file.
-std::int64_t WrittenNameLength(const FieldRange& range) {
-    const std::int64_t length = std::int64_t{range.Width} + (range.Start == 0 ? 2 : 1);
-    if (length > std::numeric_limits<std::int32_t>::max()) {
-        throw IntegerOverflowError();
-    }
-    return length;
-}
-
-std::uint8_t TerminatorByte(const FieldOffsets& offsets) {
-    const std::int32_t terminator = NumberTextValue(offsets.LineEndChar);
-    if (terminator < 0 || terminator > 255) {
-        throw RangeError();
-    }
-    return static_cast<std::uint8_t>(terminator);
-}
-
-// Checks everything of the name block before any byte of the savegame is written. A block
-// longer than its 101 bytes is cut to them; one of no length is not written.
-NameBlock BuildNameBlock(const FieldOffsets& offsets, const std::string& name) {
-    const FieldRange range = ParseFieldRange(offsets.NameOffset);
-    const std::int64_t length = WrittenNameLength(range);
-    const std::uint8_t terminator = TerminatorByte(offsets);
-    if (name.size() > static_cast<std::size_t>(MaxNameWidth)) {
-        throw RangeError();
-    }
-    NameBlock block;
-    block.Start = range.Start;
-    block.Size = static_cast<std::size_t>(
-        std::clamp<std::int64_t>(length, 0, static_cast<std::int64_t>(block.Bytes.size())));
-    std::ranges::copy(name, block.Bytes.begin());
-    block.Bytes[name.size()] = static_cast<char>(terminator);
-    return block;
-}
 
 bool WriteInFull(FileAccess& files, int fd, std::int64_t offset, const void* data,
                  std::size_t size) {
@@ -118,7 +74,7 @@ std::optional<NotWrittenReason> WriteFields(FileAccess& files, int fd, SaveGameE
     return std::nullopt;
 }
 
-// Why each entry was not written, by index; nothing for the others.
+// Why each entry of one folder was not written, by index; nothing for the others.
 using Outcomes = std::vector<std::optional<NotWrittenReason>>;
 
 std::optional<NotWrittenReason> CopyIntoSet(SaveBackup& backup, int fd, const std::string& folder,
@@ -129,30 +85,63 @@ std::optional<NotWrittenReason> CopyIntoSet(SaveBackup& backup, int fd, const st
     return std::nullopt;
 }
 
-// Copies every changed savegame that is still the file that was read into one backup set and
-// brings the set to disk. A savegame that could not be copied, or the whole set when it could
-// not be finished, counts as not written.
-void BackUpChangedSaveGames(const std::vector<SaveGameEntry>& entries, const std::string& folder,
-                            ScenarioListPort& port, FileAccess& files, SaveBackup& backup,
-                            Outcomes& outcomes) {
-    std::vector<std::size_t> copied;
+// Where a copy in the backup set came from: the folder's place in the write and the entry's.
+struct CopiedEntry {
+    std::size_t folder;
+    std::size_t entry;
+};
+
+// Copies every changed savegame of one folder that is still the file that was read into the
+// backup set. A savegame that could not be copied counts as not written.
+void BackUpChangedSaveGames(const SaveGamesToWrite& saveGames, std::size_t folderIndex,
+                            FileAccess& files, SaveBackup& backup, Outcomes& outcomes,
+                            std::vector<CopiedEntry>& copied) {
+    const std::vector<SaveGameEntry>& entries = saveGames.List.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const SaveGameEntry& entry = entries[index];
         if (!entry.Changed) {
             continue;
         }
         outcomes[index] = UseUnchangedSaveGame(
-            files, port, folder + entry.FileName, entry,
-            [&](int fd) { return CopyIntoSet(backup, fd, folder, entry.FileName); });
+            files, saveGames.Port, saveGames.Folder + entry.FileName, entry,
+            [&](int fd) { return CopyIntoSet(backup, fd, saveGames.Folder, entry.FileName); });
         if (!outcomes[index]) {
-            copied.push_back(index);
+            copied.push_back({folderIndex, index});
         }
+    }
+}
+
+// Backs up every folder's changed savegames into one set and brings the set to disk. When the
+// set could not be finished, every savegame copied into it counts as not written.
+void BackUpAllFolders(std::span<const SaveGamesToWrite> folders, FileAccess& files,
+                      SaveBackup& backup, std::vector<Outcomes>& outcomes) {
+    std::vector<CopiedEntry> copied;
+    for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+        BackUpChangedSaveGames(folders[folder], folder, files, backup, outcomes[folder], copied);
     }
     if (!backup.Complete()) {
-        for (const std::size_t index : copied) {
-            outcomes[index] = NotWrittenReason::BackupFailed;
+        for (const CopiedEntry& copy : copied) {
+            outcomes[copy.folder][copy.entry] = NotWrittenReason::BackupFailed;
         }
     }
+}
+
+void WriteFolder(const SaveGamesToWrite& saveGames, const FieldOffsets& offsets, FileAccess& files,
+                 Outcomes& outcomes) {
+    auto& entries = saveGames.List.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        SaveGameEntry& entry = entries[index];
+        if (!entry.Changed || outcomes[index]) {
+            continue;
+        }
+        outcomes[index] = UseUnchangedSaveGame(
+            files, saveGames.Port, saveGames.Folder + entry.FileName, entry, [&](int fd) {
+                return WriteFields(files, fd, entry,
+                                   saveGames.Port.ItemBytes(static_cast<int>(index)), offsets);
+            });
+        entry.Changed = outcomes[index].has_value();
+    }
+    saveGames.List.SetValuesChanged(saveGames.List.AnyEntryChanged());
 }
 
 std::vector<NotWrittenSaveGame> NotWrittenOf(const std::vector<SaveGameEntry>& entries,
@@ -168,32 +157,35 @@ std::vector<NotWrittenSaveGame> NotWrittenOf(const std::vector<SaveGameEntry>& e
 
 }  // namespace
 
+std::vector<std::vector<NotWrittenSaveGame>> WriteChangedSaveGames(
+    std::span<const SaveGamesToWrite> folders, const FieldOffsets& offsets, FileAccess& files,
+    const BackupOptions& backups) {
+    std::vector<Outcomes> outcomes;
+    for (const SaveGamesToWrite& saveGames : folders) {
+        outcomes.emplace_back(saveGames.List.Entries().size());
+    }
+    SaveBackup backup(backups);
+    if (backups.On()) {
+        BackUpAllFolders(folders, files, backup, outcomes);
+    }
+    for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+        WriteFolder(folders[folder], offsets, files, outcomes[folder]);
+    }
+    // Removing old sets can take long; the savegames are written first.
+    backup.RemoveOldSets();
+    std::vector<std::vector<NotWrittenSaveGame>> notWritten;
+    for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+        notWritten.push_back(NotWrittenOf(folders[folder].List.Entries(), outcomes[folder]));
+    }
+    return notWritten;
+}
+
 std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const std::string& folder,
                                                       const FieldOffsets& offsets,
                                                       ScenarioListPort& port, FileAccess& files,
                                                       const BackupOptions& backups) {
-    auto& entries = list.Entries();
-    Outcomes outcomes(entries.size());
-    SaveBackup backup(backups);
-    if (backups.On()) {
-        BackUpChangedSaveGames(entries, folder, port, files, backup, outcomes);
-    }
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        SaveGameEntry& entry = entries[index];
-        if (!entry.Changed || outcomes[index]) {
-            continue;
-        }
-        outcomes[index] =
-            UseUnchangedSaveGame(files, port, folder + entry.FileName, entry, [&](int fd) {
-                return WriteFields(files, fd, entry, port.ItemBytes(static_cast<int>(index)),
-                                   offsets);
-            });
-        entry.Changed = outcomes[index].has_value();
-    }
-    // Removing old sets can take long; the savegames are written first.
-    backup.RemoveOldSets();
-    list.SetValuesChanged(list.AnyEntryChanged());
-    return NotWrittenOf(entries, outcomes);
+    const SaveGamesToWrite saveGames{list, folder, port};
+    return WriteChangedSaveGames({&saveGames, 1}, offsets, files, backups).front();
 }
 
 SaveResult SaveChanges(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,

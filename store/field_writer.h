@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,20 @@ std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const 
                                                       ScenarioListPort& port,
                                                       FileAccess& files = SystemFileAccess(),
                                                       const BackupOptions& backups = {});
+
+// One folder's savegames, for a write that spans several folders.
+struct SaveGamesToWrite {
+    SaveGameList& List;
+    std::string Folder;  // ending in '/'
+    ScenarioListPort& Port;
+};
+
+// As above for the savegames of several folders, with one backup set for all of them (its
+// manifest names each copy's folder): every savegame of every folder is copied and the set is
+// on disk before the first byte is written in place. What was not written, for each folder.
+std::vector<std::vector<NotWrittenSaveGame>> WriteChangedSaveGames(
+    std::span<const SaveGamesToWrite> folders, const FieldOffsets& offsets,
+    FileAccess& files = SystemFileAccess(), const BackupOptions& backups = {});
 
 struct SaveResult {
     bool WriterRan = false;  // false when the list was empty: nothing was done

@@ -88,6 +88,28 @@ class PosixFileAccess final : public FileAccess {
         return ::futimens(fd, times) == 0;
     }
 
+    // Read and write rights for everyone the umask allows, as any program creates its files.
+    int CreateNewFile(const std::string& path) override {
+        constexpr mode_t Everyone = 0666;
+        int descriptor;
+        do {
+            descriptor =
+                ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Everyone);
+        } while (descriptor < 0 && errno == EINTR);
+        return descriptor >= 0 ? descriptor : -1;
+    }
+
+    bool Resize(int fd, std::int64_t size) override {
+        return ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    }
+
+    bool SetExactModificationTime(int fd, TimeStamp modified) override {
+        const timespec times[2] = {
+            {0, UTIME_OMIT},
+            {static_cast<time_t>(modified.Seconds), static_cast<long>(modified.Nanoseconds)}};
+        return ::futimens(fd, times) == 0;
+    }
+
     std::optional<FileIdentity> Identify(int fd) override {
         struct stat status {};
         if (::fstat(fd, &status) != 0) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/file_identity.h"
+#include "store/time_stamp.h"
 
 namespace ardvane {
 
@@ -41,6 +42,13 @@ class FileAccess {
     virtual long WriteAt(int fd, std::int64_t offset, const void* data, std::size_t size) = 0;
     // Sets the last-write time from an MS-DOS local stamp; the access time stays.
     virtual bool SetModificationTime(int fd, std::uint32_t dosTime) = 0;
+    // A new regular file at path, open for reading and writing, where nothing was (a link counts
+    // as something). -1 otherwise.
+    virtual int CreateNewFile(const std::string& path) = 0;
+    // Cuts or extends the open file to size bytes.
+    virtual bool Resize(int fd, std::int64_t size) = 0;
+    // Sets the last-write time to exactly that moment; the access time stays.
+    virtual bool SetExactModificationTime(int fd, TimeStamp modified) = 0;
     // What the open file is now; nothing when the system cannot tell.
     virtual std::optional<FileIdentity> Identify(int fd) = 0;
     virtual void Close(int fd) = 0;

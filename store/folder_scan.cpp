@@ -27,33 +27,24 @@ struct FolderCloser {
 };
 using OpenFolder = std::unique_ptr<DIR, FolderCloser>;
 
-// "*.SAV" with the letter case ignored: the name ends in ".sav" in any case. Only ASCII
-// letters fold, so names that are not valid text still compare byte for byte.
-bool IsSaveGameName(std::string_view name) {
-    constexpr std::string_view suffix = ".sav";
-    if (name.size() < suffix.size()) {
-        return false;
-    }
-    const std::string_view ending = name.substr(name.size() - suffix.size());
-    return std::equal(ending.begin(), ending.end(), suffix.begin(), [](char byte, char wanted) {
-        return (byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte) == wanted;
-    });
-}
-
 struct FoundSaveGames {
     std::vector<SaveGameEntry> entries;
     std::vector<std::uint32_t> sortKeys;
 };
+
+SaveGameEntry EntryOf(const char* name, const struct stat& status) {
+    return {.FileName = name,
+            .FileTime = DosTimeFromUnix(status.st_mtim.tv_sec),
+            .Identity = IdentityOf(status)};
+}
 
 void Take(FoundSaveGames& found, const char* name, const struct stat& status,
           CellAllocator& allocator) {
     for (int cell = 0; cell < CellsPerEntry; ++cell) {
         allocator.Allocate();
     }
-    const std::uint32_t fileTime = DosTimeFromUnix(status.st_mtim.tv_sec);
-    found.entries.push_back(
-        SaveGameEntry{.FileName = name, .FileTime = fileTime, .Identity = IdentityOf(status)});
-    found.sortKeys.push_back(fileTime);
+    found.entries.push_back(EntryOf(name, status));
+    found.sortKeys.push_back(found.entries.back().FileTime);
 }
 
 // Every matching entry in the order the folder delivers them, up to MaxSaveGames. An entry
@@ -92,6 +83,28 @@ std::vector<SaveGameEntry> NewestFirst(FoundSaveGames found) {
 }
 
 }  // namespace
+
+// "*.SAV" with the letter case ignored: the name ends in ".sav" in any case. Only ASCII
+// letters fold, so names that are not valid text still compare byte for byte.
+bool IsSaveGameName(std::string_view name) {
+    constexpr std::string_view suffix = ".sav";
+    if (name.size() < suffix.size()) {
+        return false;
+    }
+    const std::string_view ending = name.substr(name.size() - suffix.size());
+    return std::equal(ending.begin(), ending.end(), suffix.begin(), [](char byte, char wanted) {
+        return (byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte) == wanted;
+    });
+}
+
+std::optional<SaveGameEntry> ScanSaveGame(const std::string& folder, const std::string& fileName) {
+    struct stat status;
+    if (!IsSaveGameName(fileName) ||
+        fstatat(AT_FDCWD, (folder + fileName).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    return EntryOf(fileName.c_str(), status);
+}
 
 ScanOutcome ScanFolder(SaveGameList& list, const std::string& folder, CellAllocator& allocator) {
     try {

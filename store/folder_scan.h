@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/save_game_list.h"
 
@@ -22,5 +24,13 @@ enum class ScanOutcome { Listed, OutOfMemory };
 // On OutOfMemory everything the scan took is freed and the list is empty.
 ScanOutcome ScanFolder(SaveGameList& list, const std::string& folder, CellAllocator& allocator);
 ScanOutcome ScanFolder(SaveGameList& list, const std::string& folder);
+
+// Whether a scan lists an entry of this name: "*.SAV", the letter case ignored (only ASCII
+// letters fold, so names that are not valid text compare byte for byte).
+bool IsSaveGameName(std::string_view name);
+
+// The entry a scan of folder (ending in '/') makes for the one file of that name, exactly as in
+// ScanFolder's list; nothing when the scan would list no such entry.
+std::optional<SaveGameEntry> ScanSaveGame(const std::string& folder, const std::string& fileName);
 
 }  // namespace ardvane

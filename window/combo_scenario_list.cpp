@@ -10,14 +10,14 @@ namespace ardvane {
 
 // Qt makes the first item added to an empty list the current one.
 void ComboScenarioList::AppendItem(const std::string& nameBytes) {
-    list_.addItem(TextFromCp437(nameBytes));
+    list_.addItem(QStringFromCp437(nameBytes));
     if (list_.count() == 1) {
         list_.setCurrentIndex(-1);
     }
 }
 
 std::string ComboScenarioList::ItemBytes(int index) const {
-    return Cp437FromText(list_.itemText(index));
+    return Cp437FromQString(list_.itemText(index));
 }
 
 void ComboScenarioList::SetNameLengthLimit(int width) {

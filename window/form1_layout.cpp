@@ -120,7 +120,7 @@ void TForm1::CreateNameBox() {
     group->setTitle(u"Rename Scenario:"_s);
     Edit1 = Place<EditBox>(group, form1::NameBox, {12, 24, 367, 24});
     SetBackground(Edit1, EditBoxColour);
-    Edit1->setCharacterFilter(IsCp437Character);
+    Edit1->setCharacterFilter(IsCp437QChar);
     Edit1->setEnabled(false);
     Edit1->setAccessibleName(u"Scenario name"_s);
 }

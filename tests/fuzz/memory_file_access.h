@@ -110,6 +110,28 @@ class MemoryFileAccess : public FileAccess {
         return true;
     }
 
+    int CreateNewFile(const std::string& path) override {
+        if (files_.contains(path)) {
+            return -1;
+        }
+        Add(path, "", Fault::None);
+        return Open(path, true);
+    }
+
+    bool Resize(int fd, std::int64_t size) override {
+        FUZZ_CHECK(open_.at(fd).writable);
+        File& file = OpenFile(fd);
+        file.original.resize(std::min(file.original.size(), static_cast<std::size_t>(size)));
+        std::erase_if(file.written, [size](const auto& byte) { return byte.first >= size; });
+        file.size = size;
+        return true;
+    }
+
+    bool SetExactModificationTime(int fd, TimeStamp modified) override {
+        OpenFile(fd).modifiedAt = modified.Seconds;
+        return true;
+    }
+
     std::optional<FileIdentity> Identify(int fd) override {
         const File& file = OpenFile(fd);
         if (file.fault == Fault::Unidentified) {

@@ -16,14 +16,17 @@ fail() {
 }
 
 program="$root/$BINDIR/ardvane"
+companion="$root/$BINDIR/ardvane-cli"
 desktop="$root/$DATADIR/applications/$APP_ID.desktop"
 metainfo="$root/$DATADIR/metainfo/$APP_ID.metainfo.xml"
 manual="$root/$MANDIR/man1/ardvane.1"
-for file in "$program" "$desktop" "$metainfo" "$manual" \
+companion_manual="$root/$MANDIR/man1/ardvane-cli.1"
+for file in "$program" "$companion" "$desktop" "$metainfo" "$manual" "$companion_manual" \
     "$root/$DOCDIR/README.md" "$root/$DOCDIR/LICENSE" "$root/$DOCDIR/Quenmark.cfg"; do
     [ -f "$file" ] || fail "not installed: ${file#"$root"/}"
 done
 [ -x "$program" ] || fail "the program cannot be run"
+[ -x "$companion" ] || fail "ardvane-cli cannot be run"
 
 # desktop-file-validate answers 0 even with hints: any word from it counts.
 hints="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate refused the entry"
@@ -39,12 +42,22 @@ for size in 16 32 48 64 128 256; do
     [ "$found" = "PNG ${size}x${size}" ] || fail "icon ${size}x${size}: $found"
 done
 
-warnings="$(groff -man -ww -z "$manual" 2>&1)" || fail "groff refused the man page"
-[ -z "$warnings" ] || fail "man page: $warnings"
+for page in "$manual" "$companion_manual"; do
+    warnings="$(groff -man -ww -z "$page" 2>&1)" || fail "groff refused ${page##*/}"
+    [ -z "$warnings" ] || fail "${page##*/}: $warnings"
+done
 
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --version)" ||
     fail "the installed program's --version ended with $?"
 [ "$version" = "ardvane $VERSION" ] || fail "--version printed '$version'"
+
+# The command-line program links no GUI library and needs no display.
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$companion" --version)" ||
+    fail "the installed ardvane-cli --version ended with $?"
+[ "$version" = "ardvane-cli $VERSION" ] || fail "ardvane-cli --version printed '$version'"
+if ldd "$companion" | grep -Eq 'libQt6(Gui|Widgets)'; then
+    fail "ardvane-cli links a GUI library"
+fi
 
 if [ "$failures" -ne 0 ]; then
     exit 1

@@ -1,5 +1,6 @@
 # Fails when a lower layer includes a higher one: the store includes nothing of Qt, the window
-# or the app, and the window nothing of the app. Run as: cmake -DROOT=<source folder> -P this.
+# or the app, and the window nothing of the app. The command-line program stands beside the
+# window on the store: it includes nothing of the window or the app, nor of Qt's GUI. Run as: cmake -DROOT=<source folder> -P this.
 function(find_includes folder pattern out)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   set(found "")
@@ -15,7 +16,9 @@ endfunction()
 set(include "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 find_includes(store "${include}(Q|window/|app/)" store_findings)
 find_includes(window "${include}app/" window_findings)
-set(findings ${store_findings} ${window_findings})
+find_includes(cli "${include}(window/|app/|QtGui|QtWidgets|QWidget|QApplication|QGuiApplication)"
+              cli_findings)
+set(findings ${store_findings} ${window_findings} ${cli_findings})
 foreach(finding IN LISTS findings)
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${finding}")
 endforeach()

@@ -229,3 +229,35 @@ INSTANTIATE_TEST_SUITE_P(FailingCells, ScanOutOfMemoryTest, ::testing::Values(1,
 
 }  // namespace
 }  // namespace ardvane
+
+namespace ardvane {
+namespace {
+
+// Whatever kind of entry it is, the one named savegame's entry is the one the whole scan lists.
+TEST(ScanSaveGame, MakesTheEntryTheFolderScanMakes) {
+    const TempFolder folder;
+    folder.Write("old.sav", "bytes");
+    folder.SetModificationTime("old.sav", LocalTime(2001, 2, 3, 4, 5, 7));
+    folder.Write("caf\xe9.SAV", "");
+    std::filesystem::create_directory(folder.PathOf("Folder.SAV"));
+    std::filesystem::create_symlink(folder.PathOf("nowhere"), folder.PathOf("link.sav"));
+    const SaveGameList list = Scan(folder.Folder());
+    ASSERT_EQ(list.SaveGameCount(), 4);
+    for (const SaveGameEntry& listed : list.Entries()) {
+        const auto entry = ScanSaveGame(folder.Folder(), listed.FileName);
+        ASSERT_TRUE(entry) << listed.FileName;
+        EXPECT_EQ(entry->FileTime, listed.FileTime) << listed.FileName;
+        EXPECT_EQ(entry->Identity, listed.Identity) << listed.FileName;
+        EXPECT_FALSE(entry->Changed);
+    }
+}
+
+TEST(ScanSaveGame, MakesNoEntryWhereTheScanListsNone) {
+    const TempFolder folder;
+    folder.Write("notes.txt", "");
+    EXPECT_FALSE(ScanSaveGame(folder.Folder(), "notes.txt"));
+    EXPECT_FALSE(ScanSaveGame(folder.Folder(), "missing.SAV"));
+}
+
+}  // namespace
+}  // namespace ardvane

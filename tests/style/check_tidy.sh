@@ -6,5 +6,5 @@ set -euo pipefail
 source_dir="$1"
 build_dir="$2"
 cd "$source_dir"
-git ls-files -z 'store/*.cpp' 'window/*.cpp' 'app/*.cpp' |
+git ls-files -z 'store/*.cpp' 'window/*.cpp' 'app/*.cpp' 'cli/*.cpp' |
     xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build_dir" --quiet --extra-arg=-Wno-error

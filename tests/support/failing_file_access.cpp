@@ -59,6 +59,20 @@ bool FailingFileAccess::SetModificationTime(int fd, std::uint32_t dosTime) {
     return !failSetTime && system_.SetModificationTime(fd, dosTime);
 }
 
+int FailingFileAccess::CreateNewFile(const std::string& path) {
+    BeforeOpen(path);
+    return Opened(path, failCreate.contains(NameOf(path)) ? -1 : system_.CreateNewFile(path));
+}
+
+bool FailingFileAccess::Resize(int fd, std::int64_t size) {
+    return system_.Resize(fd, size);
+}
+
+bool FailingFileAccess::SetExactModificationTime(int fd, TimeStamp modified) {
+    ++timeSettings;
+    return !failSetTime && system_.SetExactModificationTime(fd, modified);
+}
+
 std::optional<FileIdentity> FailingFileAccess::Identify(int fd) {
     return system_.Identify(fd);
 }

@@ -21,11 +21,12 @@ class FailingFileAccess : public FileAccess {
 
     std::set<std::string> failOpenForReading;
     std::set<std::string> failOpenForWriting;  // opens for reading and writing
+    std::set<std::string> failCreate;          // makes a new file
     std::set<std::string> failWrite;
     // Empty: no fault.
     std::function<bool(std::int64_t offset, std::size_t size)> failRead;
     std::function<WriteFault(const std::string& path, std::int64_t offset)> writeFault;
-    bool failSetTime = false;
+    bool failSetTime = false;  // either kind of time setting
     // Runs at every open, before the open itself; empty: nothing runs.
     std::function<void(const std::string& path)> onOpen;
 
@@ -41,6 +42,9 @@ class FailingFileAccess : public FileAccess {
     long ReadAt(int fd, std::int64_t offset, void* buffer, std::size_t size) override;
     long WriteAt(int fd, std::int64_t offset, const void* data, std::size_t size) override;
     bool SetModificationTime(int fd, std::uint32_t dosTime) override;
+    int CreateNewFile(const std::string& path) override;
+    bool Resize(int fd, std::int64_t size) override;
+    bool SetExactModificationTime(int fd, TimeStamp modified) override;
     std::optional<FileIdentity> Identify(int fd) override;
     void Close(int fd) override;
 

@@ -8,7 +8,7 @@
 #include "window/toolkit/edit_box.h"
 
 using ardvane::EditBox;
-using ardvane::IsCp437Character;
+using ardvane::IsCp437QChar;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -128,7 +128,7 @@ class EditBoxTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, pasted);
         QFETCH(QString, expected);
-        box_->setCharacterFilter(IsCp437Character);
+        box_->setCharacterFilter(IsCp437QChar);
         box_->setTextFromCode(codeText);
         box_->setFocus();
         box_->end(false);
@@ -141,7 +141,7 @@ class EditBoxTest : public QObject {
     }
 
     void refusedCharacterSignalsNothing() {
-        box_->setCharacterFilter(IsCp437Character);
+        box_->setCharacterFilter(IsCp437QChar);
         box_->setTextFromCode(u"ab"_s);
         box_->setFocus();
         QSignalSpy changed(box_, &QLineEdit::textChanged);

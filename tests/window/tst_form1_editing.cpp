@@ -12,12 +12,14 @@
 #include <QTest>
 
 #include "form1_fixture.h"
+#include "tests/support/typed_characters.h"
 #include "window/cp437.h"
 #include "window/toolkit/edit_box.h"
 
 using ardvane::Answer;
 using ardvane::EditBox;
-using ardvane::TextFromCp437;
+using ardvane::QStringFromCp437;
+using ardvane::testing::TypeCharacters;
 namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
@@ -46,14 +48,6 @@ QSlider* GoldSlider(const Harness& h) {
 
 void OpenGoldBox(Harness& h) {
     QTest::mouseClick(GoldLabel(h), Qt::LeftButton);
-}
-
-// Types characters that have no key of their own, as a keyboard layout or an input method
-// delivers them.
-void TypeCharacters(QWidget* control, const QString& text) {
-    for (QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, c, {});
-    }
 }
 
 QPoint HandleCentre(QSlider* slider) {
@@ -435,7 +429,7 @@ class Form1Editing : public QObject {
         QVERIFY(h.Start());
         h.Open();
         auto* name = h.Find<EditBox>(form1::NameBox);
-        QCOMPARE(name->text(), TextFromCp437(oddName));
+        QCOMPARE(name->text(), QStringFromCp437(oddName));
         name->end(false);
         TypeCharacters(name, u"\u00e9\u20ac\u263a"_s);  // é and ☺ are in code page 437, € is not
         h.Click(form1::SaveButton);

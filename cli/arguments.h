@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Command { List, Show, Set, Backups, Restore };
+
+// The edits that set asks for. The name is the bytes given, still to be checked against the
+// configuration.
+struct Edits {
+    std::optional<std::string> name;
+    std::optional<std::uint16_t> gold;
+    std::optional<std::uint16_t> lumber;
+    std::optional<std::uint16_t> oil;
+
+    bool Any() const { return name || gold || lumber || oil; }
+};
+
+// A command to run, with its operands byte for byte as given.
+struct Invocation {
+    Command command = Command::List;
+    std::vector<std::string> operands;
+    bool json = false;
+    bool dryRun = false;
+    Edits edits;
+};
+
+// Either an invocation, or the texts to print and the exit code to end with (help, version,
+// a mistake).
+struct ParsedCommandLine {
+    std::optional<Invocation> invocation;
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+// Reads the arguments (the program's name first) as bytes, not through a text codec, so paths
+// that are not valid text come through unchanged.
+ParsedCommandLine ParseArguments(const std::vector<std::string>& arguments);

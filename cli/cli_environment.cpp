@@ -1,0 +1,10 @@
+#include "cli/cli_environment.h"
+
+#include "store/user_folders.h"
+
+CliEnvironment SystemEnvironment() {
+    CliEnvironment environment;
+    environment.backupsFolder = ardvane::BackupsFolder(ardvane::CurrentUserEnvironment());
+    environment.loadConfiguration = [] { return ardvane::LoadConfiguration(); };
+    return environment;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "store/backup_files.h"
+#include "store/configuration.h"
+#include "store/file_access.h"
+
+// What the commands need of the system. Tests replace each part.
+struct CliEnvironment {
+    ardvane::FileAccess* files = &ardvane::SystemFileAccess();
+    ardvane::BackupFiles* backupFiles = &ardvane::SystemBackupFiles();
+    // Where backup sets are kept, ending in '/'; empty when no home folder is known.
+    std::string backupsFolder;
+    std::function<ardvane::Configuration()> loadConfiguration;
+};
+
+// The running program's: the configuration found as the window finds it, and the window's
+// backups folder.
+CliEnvironment SystemEnvironment();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// What a command prints: standard output and standard error, as bytes.
+struct CliOutput {
+    std::string out;
+    std::string err;
+
+    // One line on standard error, after the program's name.
+    void Complain(const std::string& message) { err += "ardvane-cli: " + message + "\n"; }
+};

@@ -1,0 +1,31 @@
+#include <QJsonArray>
+
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/json_output.h"
+#include "cli/text_output.h"
+#include "store/backup_catalogue.h"
+
+using namespace Qt::StringLiterals;
+
+int RunBackups(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+    if (environment.backupsFolder.empty()) {
+        output.Complain("no backups folder: set HOME or XDG_STATE_HOME");
+        return kUsageError;
+    }
+    const std::vector<ardvane::CataloguedSet> sets =
+        ardvane::CatalogueBackupSets(environment.backupsFolder);
+    if (invocation.json) {
+        QJsonObject document;
+        PutBytes(document, u"folder"_s, environment.backupsFolder);
+        QJsonArray list;
+        for (const ardvane::CataloguedSet& set : sets) {
+            list.append(BackupSetJson(set));
+        }
+        document[u"sets"_s] = list;
+        output.out += JsonText(document);
+    } else {
+        output.out += BackupSetsText(sets);
+    }
+    return kDone;
+}

@@ -1,0 +1,57 @@
+#include <sys/stat.h>
+
+#include <QJsonArray>
+
+#include "cli/byte_escaping.h"
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/json_output.h"
+#include "cli/savegame_paths.h"
+#include "cli/savegame_reading.h"
+#include "cli/text_output.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+int RunList(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+    const std::string folder = FolderOperand(invocation.operands.front());
+    if (!IsFolder(folder)) {
+        output.Complain("'" + PrintableBytes(invocation.operands.front()) +
+                        "': no such folder; name the folder that holds the savegames");
+        return kUsageError;
+    }
+    const ardvane::Configuration configuration = environment.loadConfiguration();
+    std::vector<Unreadable> unreadable;
+    const FolderSaveGames saveGames =
+        ReadFolder(folder, configuration.Offsets, *environment.files, unreadable);
+    for (const Unreadable& leftOut : unreadable) {
+        output.Complain("left out '" + PrintableBytes(leftOut.path) + "': " + leftOut.reason);
+    }
+    std::vector<SaveGameView> views;
+    const auto& entries = saveGames.list.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const int number = static_cast<int>(index) + 1;
+        views.push_back({number, folder, entries[index], saveGames.names.ItemBytes(number - 1)});
+    }
+    if (invocation.json) {
+        QJsonObject document;
+        PutBytes(document, u"folder"_s, folder);
+        QJsonArray list;
+        for (const SaveGameView& view : views) {
+            list.append(SaveGameJson(view));
+        }
+        document[u"savegames"_s] = list;
+        output.out += JsonText(document);
+    } else if (!views.empty()) {
+        output.out += SaveGameTable(views);
+    }
+    return kDone;
+}

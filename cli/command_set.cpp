@@ -1,0 +1,157 @@
+#include <optional>
+#include <vector>
+
+#include "cli/byte_escaping.h"
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/name_option.h"
+#include "cli/reasons.h"
+#include "cli/savegame_paths.h"
+#include "cli/savegame_reading.h"
+#include "cli/savegame_view.h"
+#include "store/field_spans.h"
+#include "store/field_writer.h"
+#include "store/name_block.h"
+#include "store/value_fields.h"
+
+namespace {
+
+struct ValueEdit {
+    const char* label;
+    std::optional<std::uint16_t> Edits::*edit;
+    std::uint16_t ardvane::SaveGameEntry::*value;
+};
+
+// In the order of the store's value fields.
+constexpr ValueEdit kValueEdits[] = {
+    {"gold", &Edits::gold, &ardvane::SaveGameEntry::Gold},
+    {"lumber", &Edits::lumber, &ardvane::SaveGameEntry::Lumber},
+    {"oil", &Edits::oil, &ardvane::SaveGameEntry::Oil},
+};
+
+// The new name's bytes, checked against what the name box takes; nothing when no name was
+// given. Sets problem when the name cannot be written.
+std::optional<std::string> NewName(const Edits& edits, const ardvane::FieldOffsets& offsets,
+                                   std::string& problem) {
+    if (!edits.name) {
+        return std::nullopt;
+    }
+    const NameBytes name =
+        Cp437Name(*edits.name, ardvane::LongestName(ardvane::ParseFieldRange(offsets.NameOffset)));
+    if (!name.bytes) {
+        problem = "--name '" + PrintableBytes(*edits.name) + "' " + name.problem;
+        return std::nullopt;
+    }
+    return name.bytes;
+}
+
+std::string Change(const std::string& label, const std::string& from, const std::string& to) {
+    return "    " + label + std::string(8 - label.size(), ' ') + from +
+           (from == to ? " (unchanged)\n" : " -> " + to + "\n");
+}
+
+// What a write would change in one savegame.
+std::string DryRunText(const SaveGameView& view, const Edits& edits,
+                       const std::optional<std::string>& newName) {
+    std::string text = PrintableBytes(view.Path()) + "\n";
+    if (newName) {
+        const SaveGameView renamed{0, view.folder, view.entry, *newName};
+        text += Change("name", "'" + view.ShownName() + "'", "'" + renamed.ShownName() + "'");
+    }
+    for (const ValueEdit& edit : kValueEdits) {
+        if (const auto value = edits.*edit.edit) {
+            text +=
+                Change(edit.label, std::to_string(view.entry.*edit.value), std::to_string(*value));
+        }
+    }
+    return text;
+}
+
+// Puts the edits into every entry, as the window's editors do, and marks each changed: every
+// named savegame is written, also where a value already is what was asked.
+void ApplyEdits(FolderSaveGames& saveGames, const Edits& edits,
+                const std::optional<std::string>& newName) {
+    auto& entries = saveGames.list.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        for (const ValueEdit& edit : kValueEdits) {
+            if (const auto value = edits.*edit.edit) {
+                entries[index].*edit.value = *value;
+            }
+        }
+        if (newName) {
+            saveGames.names.SetItem(static_cast<int>(index), *newName);
+        }
+        entries[index].Changed = true;
+    }
+    saveGames.list.SetValuesChanged(!entries.empty());
+}
+
+void PrintDryRun(const ReadSaveGames& read, const Edits& edits,
+                 const std::optional<std::string>& newName, CliOutput& output) {
+    for (const FolderSaveGames& saveGames : read.folders) {
+        const auto& entries = saveGames.list.Entries();
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const SaveGameView view{0, saveGames.folder, entries[index],
+                                    saveGames.names.ItemBytes(static_cast<int>(index))};
+            output.out += DryRunText(view, edits, newName);
+        }
+    }
+}
+
+// Writes every folder's savegames with one backup set; true when all were written.
+bool WriteAll(ReadSaveGames& read, const ardvane::Configuration& configuration,
+              const CliEnvironment& environment, CliOutput& output) {
+    std::vector<ardvane::SaveGamesToWrite> folders;
+    for (FolderSaveGames& saveGames : read.folders) {
+        folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
+    }
+    const auto notWritten = ardvane::WriteChangedSaveGames(
+        folders, configuration.Offsets, *environment.files,
+        {environment.backupsFolder, configuration.BackupsKept, environment.backupFiles});
+    bool all = true;
+    for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+        for (const ardvane::NotWrittenSaveGame& saveGame : notWritten[folder]) {
+            output.Complain("'" + PrintableBytes(folders[folder].Folder + saveGame.FileName) +
+                            "' " + NotWrittenText(saveGame.Reason));
+            all = false;
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+int RunSet(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+    const CheckedPaths checked = CheckSaveGamePaths(invocation.operands);
+    for (const std::string& mistake : checked.mistakes) {
+        output.Complain(mistake);
+    }
+    const ardvane::Configuration configuration = environment.loadConfiguration();
+    std::string problem;
+    const std::optional<std::string> newName =
+        NewName(invocation.edits, configuration.Offsets, problem);
+    if (!problem.empty()) {
+        output.Complain(problem);
+    }
+    if (!checked.mistakes.empty() || !problem.empty()) {
+        return kUsageError;
+    }
+    // Everything the writer checks of the configuration and the name, before the first write:
+    // a guard error ends the command here.
+    ardvane::BuildNameBlock(configuration.Offsets, newName.value_or(""));
+    ReadSaveGames read =
+        ReadNamedSaveGames(checked.paths, configuration.Offsets, *environment.files);
+    for (const Unreadable& unreadable : read.unreadable) {
+        output.Complain("'" + PrintableBytes(unreadable.path) + "' " + unreadable.reason);
+    }
+    bool written = read.unreadable.empty();
+    if (invocation.dryRun) {
+        PrintDryRun(read, invocation.edits, newName, output);
+    } else {
+        for (FolderSaveGames& saveGames : read.folders) {
+            ApplyEdits(saveGames, invocation.edits, newName);
+        }
+        written = WriteAll(read, configuration, environment, output) && written;
+    }
+    return written ? kDone : kNotAllWritten;
+}

@@ -1,0 +1,31 @@
+#include "cli/byte_escaping.h"
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/json_output.h"
+#include "cli/savegame_paths.h"
+#include "cli/savegame_reading.h"
+#include "cli/text_output.h"
+
+int RunShow(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+    const CheckedPaths checked = CheckSaveGamePaths(invocation.operands);
+    for (const std::string& mistake : checked.mistakes) {
+        output.Complain(mistake);
+    }
+    if (!checked.mistakes.empty()) {
+        return kUsageError;
+    }
+    const ardvane::Configuration configuration = environment.loadConfiguration();
+    const ReadSaveGames read =
+        ReadNamedSaveGames(checked.paths, configuration.Offsets, *environment.files);
+    for (const Unreadable& unreadable : read.unreadable) {
+        output.Complain("'" + PrintableBytes(unreadable.path) + "' " + unreadable.reason);
+    }
+    if (!read.unreadable.empty()) {
+        return kNotAllWritten;
+    }
+    const FolderSaveGames& saveGames = read.folders.front();
+    const SaveGameView view{0, saveGames.folder, saveGames.list.Entry(1),
+                            saveGames.names.ItemBytes(0)};
+    output.out += invocation.json ? JsonText(SaveGameJson(view)) : SaveGameText(view);
+    return kDone;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "cli/arguments.h"
+
+// The program's --help.
+std::string ProgramHelp();
+
+// One line: how to call the program.
+std::string ProgramUsage();
+
+// A command's --help.
+std::string CommandHelp(Command command);
+
+// One line: how to call the command.
+std::string CommandUsage(Command command);
+
+// "ardvane-cli 1.0".
+std::string VersionText();

@@ -1,0 +1,66 @@
+#include "cli/savegame_reading.h"
+
+#include <map>
+#include <new>
+#include <set>
+
+#include "cli/reasons.h"
+#include "store/field_reader.h"
+#include "store/folder_scan.h"
+
+namespace {
+
+// Reads the entries of saveGames.list and names those the reader dropped.
+void ReadEntries(FolderSaveGames& saveGames, const ardvane::FieldOffsets& offsets,
+                 ardvane::FileAccess& files, std::vector<Unreadable>& unreadable) {
+    std::vector<std::string> before;
+    for (const ardvane::SaveGameEntry& entry : saveGames.list.Entries()) {
+        before.push_back(entry.FileName);
+    }
+    ardvane::ReadSaveGameFields(saveGames.list, saveGames.folder, offsets, saveGames.names, files);
+    std::set<std::string> kept;
+    for (const ardvane::SaveGameEntry& entry : saveGames.list.Entries()) {
+        kept.insert(entry.FileName);
+    }
+    for (const std::string& fileName : before) {
+        if (!kept.contains(fileName)) {
+            const std::string path = saveGames.folder + fileName;
+            unreadable.push_back({path, UnreadableReason(path)});
+        }
+    }
+}
+
+}  // namespace
+
+ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
+                                 const ardvane::FieldOffsets& offsets, ardvane::FileAccess& files) {
+    ReadSaveGames read;
+    std::map<std::string, FolderSaveGames*> byFolder;
+    for (const SaveGamePath& path : paths) {
+        FolderSaveGames*& saveGames = byFolder[path.folder];
+        if (saveGames == nullptr) {
+            saveGames = &read.folders.emplace_back();
+            saveGames->folder = path.folder;
+        }
+        if (auto entry = ardvane::ScanSaveGame(path.folder, path.fileName)) {
+            saveGames->list.Entries().push_back(std::move(*entry));
+        } else {
+            read.unreadable.push_back({path.Path(), UnreadableReason(path.Path())});
+        }
+    }
+    for (FolderSaveGames& saveGames : read.folders) {
+        ReadEntries(saveGames, offsets, files, read.unreadable);
+    }
+    return read;
+}
+
+FolderSaveGames ReadFolder(const std::string& folder, const ardvane::FieldOffsets& offsets,
+                           ardvane::FileAccess& files, std::vector<Unreadable>& unreadable) {
+    FolderSaveGames saveGames;
+    saveGames.folder = folder;
+    if (ardvane::ScanFolder(saveGames.list, folder) == ardvane::ScanOutcome::OutOfMemory) {
+        throw std::bad_alloc();
+    }
+    ReadEntries(saveGames, offsets, files, unreadable);
+    return saveGames;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "cli/byte_scenario_list.h"
+#include "cli/savegame_paths.h"
+#include "store/field_offsets.h"
+#include "store/file_access.h"
+#include "store/save_game_list.h"
+
+// The savegames of one folder, read as the window reads them after Open.
+struct FolderSaveGames {
+    std::string folder;  // ending in '/'
+    ardvane::SaveGameList list;
+    ByteScenarioList names;  // item k: the name bytes of entry k + 1
+};
+
+// A savegame the reader left out, and why.
+struct Unreadable {
+    std::string path;
+    std::string reason;
+};
+
+struct ReadSaveGames {
+    std::deque<FolderSaveGames> folders;  // in the order their first savegame was named
+    std::vector<Unreadable> unreadable;
+};
+
+// Reads every named savegame with the store's reader, one folder at a time. The store's guard
+// errors pass through.
+ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
+                                 const ardvane::FieldOffsets& offsets, ardvane::FileAccess& files);
+
+// Reads a folder as Open does: the scan, then the reader. The entries the reader left out are
+// added to unreadable. Throws std::bad_alloc when the scan runs out of memory.
+FolderSaveGames ReadFolder(const std::string& folder, const ardvane::FieldOffsets& offsets,
+                           ardvane::FileAccess& files, std::vector<Unreadable>& unreadable);

@@ -1,0 +1,14 @@
+#include "cli/savegame_view.h"
+
+#include <QString>
+
+#include "store/cp437.h"
+#include "store/dos_time.h"
+
+std::time_t SaveGameView::Time() const {
+    return ardvane::UnixTimeFromDos(entry.FileTime);
+}
+
+std::string SaveGameView::ShownName() const {
+    return QString::fromStdU16String(ardvane::TextFromCp437(nameBytes)).toStdString();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "store/save_game_list.h"
+
+// One savegame as the commands show it.
+struct SaveGameView {
+    int number = 0;  // its number in a folder's list, from 1; 0 where it stands alone
+    std::string folder;
+    const ardvane::SaveGameEntry& entry;
+    std::string nameBytes;
+
+    std::string Path() const { return folder + entry.FileName; }
+    // The time stamp a Save sets back: the two-second stamp the store keeps.
+    std::time_t Time() const;
+    // The scenario name shown through code page 437, as UTF-8.
+    std::string ShownName() const;
+};

@@ -1,0 +1,71 @@
+#include "cli/text_output.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/byte_escaping.h"
+#include "cli/time_text.h"
+
+namespace {
+
+// Characters a terminal shows for UTF-8 text: one per character, whatever its width.
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+std::string PaddedTo(const std::string& text, std::size_t width) {
+    const std::size_t count = CharacterCount(text);
+    return count < width ? text + std::string(width - count, ' ') : text;
+}
+
+std::string TableRow(const std::string& number, const std::string& time,
+                     const std::string (&values)[3], const std::string& file, std::size_t fileWidth,
+                     const std::string& name) {
+    char numbers[80];
+    std::snprintf(numbers, sizeof numbers, "%5s  %-25s  %6s  %6s  %6s  ", number.c_str(),
+                  time.c_str(), values[0].c_str(), values[1].c_str(), values[2].c_str());
+    return numbers + PaddedTo(file, fileWidth) + "  " + name + "\n";
+}
+
+}  // namespace
+
+std::string SaveGameTable(const std::vector<SaveGameView>& views) {
+    std::vector<std::string> files;
+    std::size_t fileWidth = 4;
+    for (const SaveGameView& view : views) {
+        files.push_back(PrintableBytes(view.entry.FileName));
+        fileWidth = std::max(fileWidth, CharacterCount(files.back()));
+    }
+    std::string table = TableRow("#", "TIME", {"GOLD", "LUMBER", "OIL"}, "FILE", fileWidth, "NAME");
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        const SaveGameView& view = views[index];
+        table += TableRow(std::to_string(view.number), LocalIsoTime(view.Time()),
+                          {std::to_string(view.entry.Gold), std::to_string(view.entry.Lumber),
+                           std::to_string(view.entry.Oil)},
+                          files[index], fileWidth, view.ShownName());
+    }
+    return table;
+}
+
+std::string SaveGameText(const SaveGameView& view) {
+    return "File:    " + PrintableBytes(view.Path()) + "\n" +
+           "Time:    " + LocalIsoTime(view.Time()) + "\n" + "Name:    " + view.ShownName() + "\n" +
+           "Gold:    " + std::to_string(view.entry.Gold) + "\n" +
+           "Lumber:  " + std::to_string(view.entry.Lumber) + "\n" +
+           "Oil:     " + std::to_string(view.entry.Oil) + "\n";
+}
+
+std::string BackupSetsText(const std::vector<ardvane::CataloguedSet>& sets) {
+    std::string text;
+    for (const ardvane::CataloguedSet& set : sets) {
+        const std::size_t count = set.Manifest.Files.size();
+        text += set.Name + "  " +
+                LocalIsoTime(static_cast<std::time_t>(set.Manifest.Made.Seconds)) + "  " +
+                std::to_string(count) + (count == 1 ? " savegame\n" : " savegames\n");
+        for (const ardvane::BackedUpFile& file : set.Manifest.Files) {
+            text += "    " + PrintableBytes(file.Folder + file.FileName) + "\n";
+        }
+    }
+    return text;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/savegame_view.h"
+#include "store/backup_catalogue.h"
+
+// A folder's savegames as a table with a heading: number, time, gold, lumber, oil, file name
+// and scenario name. File names print through PrintableBytes.
+std::string SaveGameTable(const std::vector<SaveGameView>& views);
+
+// One savegame, a field on each line.
+std::string SaveGameText(const SaveGameView& view);
+
+// Each set: its name, when it was made and how many savegames it holds, then their paths.
+std::string BackupSetsText(const std::vector<ardvane::CataloguedSet>& sets);

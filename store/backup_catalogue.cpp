@@ -1,0 +1,36 @@
+#include "store/backup_catalogue.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <tuple>
+
+namespace ardvane {
+
+std::vector<std::string> BackupSetFolderNames(const std::string& backupsFolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(backupsFolder, error)) {
+        std::error_code typeError;
+        if (!entry.is_symlink(typeError) && entry.is_directory(typeError)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+std::vector<CataloguedSet> CatalogueBackupSets(const std::string& backupsFolder) {
+    std::vector<CataloguedSet> sets;
+    for (std::string& name : BackupSetFolderNames(backupsFolder)) {
+        if (auto manifest = ReadManifest(backupsFolder + name + '/')) {
+            sets.push_back({std::move(name), std::move(*manifest)});
+        }
+    }
+    std::ranges::sort(sets, [](const CataloguedSet& older, const CataloguedSet& newer) {
+        return std::tie(older.Manifest.Made, older.Name) <
+               std::tie(newer.Manifest.Made, newer.Name);
+    });
+    return sets;
+}
+
+}  // namespace ardvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/backup_manifest.h"
+
+namespace ardvane {
+
+// The names of the folders in backupsFolder (ending in '/') that may be backup sets; links are
+// not followed. In no particular order.
+std::vector<std::string> BackupSetFolderNames(const std::string& backupsFolder);
+
+// A finished backup set: its name (its folder's) and what its manifest says.
+struct CataloguedSet {
+    std::string Name;
+    BackupManifest Manifest;
+
+    bool operator==(const CataloguedSet&) const = default;
+};
+
+// Every set of backupsFolder with a whole manifest, oldest first by when each was made (the
+// name settles a tie). Sets still being made, or cut short, are left out.
+std::vector<CataloguedSet> CatalogueBackupSets(const std::string& backupsFolder);
+
+}  // namespace ardvane

@@ -1,0 +1,1 @@
+#include "window/cp437.h"
