@@ -18,6 +18,8 @@
 namespace ardvane::bench {
 namespace {
 
+using namespace ardvane::cli;
+
 const SaveGameFolder& SmallFolder() {
     static const SaveGameFolder folder(TieHeavySmall);
     return folder;

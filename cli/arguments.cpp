@@ -11,6 +11,8 @@
 #include "cli/help_texts.h"
 #include "cli/value_option.h"
 
+namespace ardvane::cli {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -168,3 +170,5 @@ ParsedCommandLine ParseArguments(const std::vector<std::string>& arguments) {
     // The parser takes its first text for the program's name.
     return ParseCommand(*shape, {arguments.begin() + 1, arguments.end()});
 }
+
+}  // namespace ardvane::cli

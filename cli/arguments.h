@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace ardvane::cli {
+
 enum class Command { List, Show, Set, Backups, Restore };
 
 // The edits that set asks for. The name is the bytes given, still to be checked against the
@@ -39,3 +41,5 @@ struct ParsedCommandLine {
 // Reads the arguments (the program's name first) as bytes, not through a text codec, so paths
 // that are not valid text come through unchanged.
 ParsedCommandLine ParseArguments(const std::vector<std::string>& arguments);
+
+}  // namespace ardvane::cli

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace ardvane::cli {
+
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
@@ -91,3 +93,5 @@ bool IsValidUtf8(std::string_view bytes) {
     }
     return true;
 }
+
+}  // namespace ardvane::cli

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace ardvane::cli {
+
 // File names and paths are bytes, and need not be valid text.
 
 // bytes for a terminal: valid UTF-8 as it is, every other byte, control characters and a
@@ -15,3 +17,5 @@ std::string HexBytes(std::string_view bytes);
 
 // Whether bytes is valid UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace ardvane::cli

@@ -5,6 +5,8 @@
 
 #include "store/scenario_list_port.h"
 
+namespace ardvane::cli {
+
 // The store's scenario list without a window: item k holds the name bytes of entry k + 1.
 class ByteScenarioList : public ardvane::ScenarioListPort {
   public:
@@ -20,3 +22,5 @@ class ByteScenarioList : public ardvane::ScenarioListPort {
   private:
     std::vector<std::string> items_;
 };
+
+}  // namespace ardvane::cli

@@ -7,6 +7,8 @@
 #include "store/configuration.h"
 #include "store/file_access.h"
 
+namespace ardvane::cli {
+
 // What the commands need of the system. Tests replace each part.
 struct CliEnvironment {
     ardvane::FileAccess* files = &ardvane::SystemFileAccess();
@@ -19,3 +21,5 @@ struct CliEnvironment {
 // The running program's: the configuration found as the window finds it, and the window's
 // backups folder.
 CliEnvironment SystemEnvironment();
+
+}  // namespace ardvane::cli

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace ardvane::cli {
+
 // What a command prints: standard output and standard error, as bytes.
 struct CliOutput {
     std::string out;
@@ -10,3 +12,5 @@ struct CliOutput {
     // One line on standard error, after the program's name.
     void Complain(const std::string& message) { err += "ardvane-cli: " + message + "\n"; }
 };
+
+}  // namespace ardvane::cli

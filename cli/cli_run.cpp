@@ -6,6 +6,8 @@
 #include "cli/exit_codes.h"
 #include "store/guard_errors.h"
 
+namespace ardvane::cli {
+
 namespace {
 
 int RunCommand(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
@@ -48,3 +50,5 @@ int RunCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
         return kNotAllWritten;
     }
 }
+
+}  // namespace ardvane::cli

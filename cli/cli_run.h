@@ -6,7 +6,11 @@
 #include "cli/cli_environment.h"
 #include "cli/cli_output.h"
 
+namespace ardvane::cli {
+
 // The whole program without its process: reads the arguments (the program's name first, each
 // one bytes), runs the command and returns the exit code. What it prints lands in output.
 int RunCli(const std::vector<std::string>& arguments, const CliEnvironment& environment,
            CliOutput& output);
+
+}  // namespace ardvane::cli

@@ -6,6 +6,8 @@
 #include "cli/text_output.h"
 #include "store/backup_catalogue.h"
 
+namespace ardvane::cli {
+
 using namespace Qt::StringLiterals;
 
 int RunBackups(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
@@ -29,3 +31,5 @@ int RunBackups(const Invocation& invocation, const CliEnvironment& environment, 
     }
     return kDone;
 }
+
+}  // namespace ardvane::cli

@@ -10,6 +10,8 @@
 #include "cli/savegame_reading.h"
 #include "cli/text_output.h"
 
+namespace ardvane::cli {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,3 +57,5 @@ int RunList(const Invocation& invocation, const CliEnvironment& environment, Cli
     }
     return kDone;
 }
+
+}  // namespace ardvane::cli

@@ -8,6 +8,8 @@
 #include "store/backup_catalogue.h"
 #include "store/backup_restore.h"
 
+namespace ardvane::cli {
+
 namespace {
 
 std::optional<ardvane::CataloguedSet> SetNamed(const std::string& backupsFolder,
@@ -89,3 +91,5 @@ int RunRestore(const Invocation& invocation, const CliEnvironment& environment, 
     }
     return notRestored.empty() ? kDone : kNotAllWritten;
 }
+
+}  // namespace ardvane::cli

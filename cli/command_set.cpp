@@ -14,6 +14,8 @@
 #include "store/name_block.h"
 #include "store/value_fields.h"
 
+namespace ardvane::cli {
+
 namespace {
 
 struct ValueEdit {
@@ -155,3 +157,5 @@ int RunSet(const Invocation& invocation, const CliEnvironment& environment, CliO
     }
     return written ? kDone : kNotAllWritten;
 }
+
+}  // namespace ardvane::cli

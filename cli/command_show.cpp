@@ -6,6 +6,8 @@
 #include "cli/savegame_reading.h"
 #include "cli/text_output.h"
 
+namespace ardvane::cli {
+
 int RunShow(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
     const CheckedPaths checked = CheckSaveGamePaths(invocation.operands);
     for (const std::string& mistake : checked.mistakes) {
@@ -29,3 +31,5 @@ int RunShow(const Invocation& invocation, const CliEnvironment& environment, Cli
     output.out += invocation.json ? JsonText(SaveGameJson(view)) : SaveGameText(view);
     return kDone;
 }
+
+}  // namespace ardvane::cli

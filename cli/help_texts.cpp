@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace ardvane::cli {
+
 namespace {
 
 struct CommandText {
@@ -93,3 +95,5 @@ std::string CommandHelp(Command command) {
 std::string VersionText() {
     return "ardvane-cli " ARDVANE_VERSION "\n";
 }
+
+}  // namespace ardvane::cli

@@ -4,6 +4,8 @@
 
 #include "cli/arguments.h"
 
+namespace ardvane::cli {
+
 // The program's --help.
 std::string ProgramHelp();
 
@@ -18,3 +20,5 @@ std::string CommandUsage(Command command);
 
 // "ardvane-cli 1.0".
 std::string VersionText();
+
+}  // namespace ardvane::cli

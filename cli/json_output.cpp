@@ -6,6 +6,8 @@
 #include "cli/byte_escaping.h"
 #include "cli/time_text.h"
 
+namespace ardvane::cli {
+
 using namespace Qt::StringLiterals;
 
 void PutBytes(QJsonObject& object, const QString& key, const std::string& bytes) {
@@ -54,3 +56,5 @@ QJsonObject BackupSetJson(const ardvane::CataloguedSet& set) {
 std::string JsonText(const QJsonObject& document) {
     return QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }
+
+}  // namespace ardvane::cli

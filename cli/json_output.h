@@ -8,6 +8,8 @@
 #include "cli/savegame_view.h"
 #include "store/backup_catalogue.h"
 
+namespace ardvane::cli {
+
 // Bytes under key: the text where they are valid UTF-8, null where not, and always key + "_hex"
 // with their hexadecimal.
 void PutBytes(QJsonObject& object, const QString& key, const std::string& bytes);
@@ -21,3 +23,5 @@ QJsonObject BackupSetJson(const ardvane::CataloguedSet& set);
 
 // The document as it is printed: indented, ending in a line end.
 std::string JsonText(const QJsonObject& document);
+
+}  // namespace ardvane::cli

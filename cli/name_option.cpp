@@ -7,6 +7,8 @@
 #include "cli/byte_escaping.h"
 #include "store/cp437.h"
 
+namespace ardvane::cli {
+
 namespace {
 
 bool Held(char32_t character) {
@@ -45,3 +47,5 @@ NameBytes Cp437Name(const std::string& text, int longest) {
     }
     return {ardvane::Cp437FromText(name.toStdU16String()), {}};
 }
+
+}  // namespace ardvane::cli

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+namespace ardvane::cli {
+
 using ardvane::NotRestoredReason;
 using ardvane::NotWrittenReason;
 
@@ -58,3 +60,5 @@ std::string NotRestoredText(NotRestoredReason reason) {
     }
     return "was not restored";
 }
+
+}  // namespace ardvane::cli

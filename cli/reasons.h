@@ -5,6 +5,8 @@
 #include "store/backup_restore.h"
 #include "store/field_writer.h"
 
+namespace ardvane::cli {
+
 // Why a savegame could not be read, found from what lies at path, with what to do about it.
 std::string UnreadableReason(const std::string& path);
 
@@ -13,3 +15,5 @@ std::string NotWrittenText(ardvane::NotWrittenReason reason);
 
 // Why a savegame was not restored, and what to do about it.
 std::string NotRestoredText(ardvane::NotRestoredReason reason);
+
+}  // namespace ardvane::cli

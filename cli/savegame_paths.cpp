@@ -16,6 +16,8 @@
 #include "store/folder_scan.h"
 #include "store/paths_in_folder.h"
 
+namespace ardvane::cli {
+
 namespace {
 
 // The given folder with links resolved; nothing when it cannot be found.
@@ -84,3 +86,5 @@ CheckedPaths CheckSaveGamePaths(const std::vector<std::string>& operands) {
 std::string FolderOperand(const std::string& operand) {
     return operand.ends_with('/') ? operand : operand + '/';
 }
+
+}  // namespace ardvane::cli

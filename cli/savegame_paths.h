@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace ardvane::cli {
+
 // A savegame named on the command line.
 struct SaveGamePath {
     std::string given;     // as given
@@ -24,3 +26,5 @@ CheckedPaths CheckSaveGamePaths(const std::vector<std::string>& operands);
 
 // The folder operand as the store takes it: ending in '/'.
 std::string FolderOperand(const std::string& operand);
+
+}  // namespace ardvane::cli

@@ -8,6 +8,8 @@
 #include "store/field_reader.h"
 #include "store/folder_scan.h"
 
+namespace ardvane::cli {
+
 namespace {
 
 // Reads the entries of saveGames.list and names those the reader dropped.
@@ -64,3 +66,5 @@ FolderSaveGames ReadFolder(const std::string& folder, const ardvane::FieldOffset
     ReadEntries(saveGames, offsets, files, unreadable);
     return saveGames;
 }
+
+}  // namespace ardvane::cli

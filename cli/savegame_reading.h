@@ -10,6 +10,8 @@
 #include "store/file_access.h"
 #include "store/save_game_list.h"
 
+namespace ardvane::cli {
+
 // The savegames of one folder, read as the window reads them after Open.
 struct FolderSaveGames {
     std::string folder;  // ending in '/'
@@ -37,3 +39,5 @@ ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
 // added to unreadable. Throws std::bad_alloc when the scan runs out of memory.
 FolderSaveGames ReadFolder(const std::string& folder, const ardvane::FieldOffsets& offsets,
                            ardvane::FileAccess& files, std::vector<Unreadable>& unreadable);
+
+}  // namespace ardvane::cli

@@ -5,6 +5,8 @@
 #include "store/cp437.h"
 #include "store/dos_time.h"
 
+namespace ardvane::cli {
+
 std::time_t SaveGameView::Time() const {
     return ardvane::UnixTimeFromDos(entry.FileTime);
 }
@@ -12,3 +14,5 @@ std::time_t SaveGameView::Time() const {
 std::string SaveGameView::ShownName() const {
     return QString::fromStdU16String(ardvane::TextFromCp437(nameBytes)).toStdString();
 }
+
+}  // namespace ardvane::cli

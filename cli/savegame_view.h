@@ -5,6 +5,8 @@
 
 #include "store/save_game_list.h"
 
+namespace ardvane::cli {
+
 // One savegame as the commands show it.
 struct SaveGameView {
     int number = 0;  // its number in a folder's list, from 1; 0 where it stands alone
@@ -18,3 +20,5 @@ struct SaveGameView {
     // The scenario name shown through code page 437, as UTF-8.
     std::string ShownName() const;
 };
+
+}  // namespace ardvane::cli

@@ -6,6 +6,8 @@
 #include "cli/byte_escaping.h"
 #include "cli/time_text.h"
 
+namespace ardvane::cli {
+
 namespace {
 
 // Characters a terminal shows for UTF-8 text: one per character, whatever its width.
@@ -69,3 +71,5 @@ std::string BackupSetsText(const std::vector<ardvane::CataloguedSet>& sets) {
     }
     return text;
 }
+
+}  // namespace ardvane::cli

@@ -6,6 +6,8 @@
 #include "cli/savegame_view.h"
 #include "store/backup_catalogue.h"
 
+namespace ardvane::cli {
+
 // A folder's savegames as a table with a heading: number, time, gold, lumber, oil, file name
 // and scenario name. File names print through PrintableBytes.
 std::string SaveGameTable(const std::vector<SaveGameView>& views);
@@ -15,3 +17,5 @@ std::string SaveGameText(const SaveGameView& view);
 
 // Each set: its name, when it was made and how many savegames it holds, then their paths.
 std::string BackupSetsText(const std::vector<ardvane::CataloguedSet>& sets);
+
+}  // namespace ardvane::cli

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace ardvane::cli {
+
 std::string LocalIsoTime(std::time_t moment) {
     std::tm local{};
     if (localtime_r(&moment, &local) == nullptr) {
@@ -16,3 +18,5 @@ std::string LocalIsoTime(std::time_t moment) {
                   offsetMinutes < 0 ? '-' : '+', shown / 60, shown % 60);
     return text;
 }
+
+}  // namespace ardvane::cli

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+namespace ardvane::cli {
+
 std::optional<std::uint16_t> ParseValueOption(std::string_view text) {
     constexpr std::uint16_t kLargest = std::numeric_limits<std::uint16_t>::max();
     if (text == "max") {
@@ -19,3 +21,5 @@ std::optional<std::uint16_t> ParseValueOption(std::string_view text) {
     }
     return value;
 }
+
+}  // namespace ardvane::cli

@@ -8,6 +8,8 @@
 #include "cli/value_option.h"
 #include "tests/support/fixture_times.h"
 
+using namespace ardvane::cli;
+
 namespace {
 
 struct EscapeCase {

@@ -20,6 +20,8 @@
 
 namespace ardvane::testing {
 
+using namespace ardvane::cli;
+
 // What one run of the program gave.
 struct CliRun {
     int exitCode;

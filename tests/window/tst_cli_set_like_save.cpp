@@ -13,6 +13,7 @@
 #include "window/toolkit/edit_box.h"
 
 using namespace Qt::StringLiterals;
+using namespace ardvane::cli;
 using ardvane::EditBox;
 using ardvane::ValueRowNames;
 using ardvane::testing::TypeCharacters;
