@@ -3,15 +3,13 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace ardvane::testing {
+#include "tests/support/child_environment.h"
 
-// Variables set for a child on top of the test's own environment.
-using EnvironmentChanges = std::map<std::string, std::string>;
+namespace ardvane::testing {
 
 // Starts argv[0] (searched in PATH) with the changed environment; its standard output goes to
 // outputFd and its standard error to errorFd when they are not -1. Throws when the program
