@@ -11,7 +11,7 @@
 #include "cli/cli_run.h"
 #include "store/backup_catalogue.h"
 #include "store/configuration.h"
-#include "tests/store/failing_backup_files.h"
+#include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_times.h"

@@ -15,7 +15,7 @@
 #include "store/backup_catalogue.h"
 #include "store/backup_set.h"
 #include "store/file_handle.h"
-#include "tests/store/failing_backup_files.h"
+#include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"
 #include "tests/support/temp_folder.h"
 

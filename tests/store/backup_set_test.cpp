@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "store/backup_manifest.h"
-#include "tests/store/failing_backup_files.h"
+#include "tests/support/failing_backup_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_times.h"
 #include "tests/support/temp_folder.h"

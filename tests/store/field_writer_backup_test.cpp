@@ -12,7 +12,7 @@
 #include "store/backup_manifest.h"
 #include "store/field_writer.h"
 #include "tests/store/changed_folder.h"
-#include "tests/store/failing_backup_files.h"
+#include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/savegame_bytes.h"

@@ -9,7 +9,7 @@
 #include "store/configuration.h"
 #include "store/field_writer.h"
 #include "tests/store/changed_folder.h"
-#include "tests/store/failing_backup_files.h"
+#include "tests/support/failing_backup_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {

@@ -23,6 +23,7 @@
 #include "scripted_dialogs.h"
 #include "store/backup_files.h"
 #include "store/configuration.h"
+#include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/savegame_bytes.h"
@@ -67,28 +68,6 @@ inline std::string NameIn(const std::string& bytes) {
     return bytes.substr(0, bytes.find_first_of(std::string{ardvane::testing::kNameEnd, '\0'}));
 }
 
-// The system's backup calls, with copies that fail for chosen file names.
-class TestBackupFiles : public ardvane::BackupFiles {
-  public:
-    std::set<std::string> failCopy;
-
-    FolderMade MakeFolder(const std::string& path) override { return system_.MakeFolder(path); }
-    std::optional<ardvane::TimeStamp> CopyFile(int sourceDescriptor,
-                                               const std::string& path) override {
-        if (failCopy.count(path.substr(path.rfind('/') + 1))) {
-            return std::nullopt;
-        }
-        return system_.CopyFile(sourceDescriptor, path);
-    }
-    bool WriteFile(const std::string& path, std::string_view bytes) override {
-        return system_.WriteFile(path, bytes);
-    }
-    bool Flush(const std::string& folder) override { return system_.Flush(folder); }
-
-  private:
-    ardvane::BackupFiles& system_ = ardvane::SystemBackupFiles();
-};
-
 // One main window, shown and activated, over its own savegame folder.
 class Harness {
   public:
@@ -97,7 +76,7 @@ class Harness {
     ardvane::testing::FailingFileAccess files;
     // The state folder of backups and of the savegame opened last: never the user's own.
     QTemporaryDir stateFolder;
-    TestBackupFiles backupFiles;
+    ardvane::testing::FailingBackupFiles backupFiles;
     std::vector<int> endCodes;
     int markerRemovals = 0;
     int configurationLoads = 0;

@@ -283,7 +283,7 @@ class Form1Commands : public QObject {
         }
         const std::string oneBefore = h.BytesOf("ONE.SAV");
         const std::string twoBefore = h.BytesOf("TWO.SAV");
-        h.backupFiles.failCopy.insert("ONE.SAV");
+        h.backupFiles.failCopy = [](const std::string& path) { return path.ends_with("/ONE.SAV"); };
         h.dialogs.shown.clear();
 
         h.Click(form1::SaveButton);
@@ -302,7 +302,7 @@ class Form1Commands : public QObject {
         QCOMPARE(first->Files[0].FileName, std::string("TWO.SAV"));
         QCOMPARE(fixture::ReadFile(sets[0] + "TWO.SAV"), twoBefore);
 
-        h.backupFiles.failCopy.clear();
+        h.backupFiles.failCopy = [](const std::string&) { return false; };
         h.Click(form1::SaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
