@@ -17,8 +17,8 @@
 #include "store/field_reader.h"
 #include "store/field_writer.h"
 #include "store/folder_scan.h"
-#include "tests/store/store_fixtures.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/vector_scenario_list.h"
 
 namespace ardvane::bench {
 namespace {

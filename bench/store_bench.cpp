@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "bench/milliseconds_counter.h"
-#include "bench/quiet_scenario_list.h"
 #include "bench/raw_loops.h"
 #include "bench/savegame_folder.h"
 #include "bench/side_by_side.h"
@@ -16,6 +15,7 @@
 #include "store/folder_scan.h"
 #include "store/newest_first_order.h"
 #include "store/save_game_list.h"
+#include "tests/support/vector_scenario_list.h"
 
 namespace ardvane::bench {
 namespace {
@@ -31,7 +31,7 @@ using FolderSource = const std::string& (*)();
 
 struct OpenedFolder {
     SaveGameList list;
-    QuietScenarioList scenarios;
+    testing::VectorScenarioList scenarios;
 };
 
 void OpenWithStore(OpenedFolder& opened, const std::string& folder, const FieldOffsets& offsets) {

@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "bench/quiet_scenario_list.h"
 #include "bench/savegame_folder.h"
 #include "bench/side_by_side.h"
 #include "store/field_reader.h"
 #include "store/folder_scan.h"
+#include "tests/support/vector_scenario_list.h"
 #include "window/ardvane_application.h"
 #include "window/form1.h"
 
@@ -106,7 +106,7 @@ void OpenSideBySide(const std::string& folder, int rounds) {
     Samples paints;
     Samples passes;
     SaveGameList list;
-    QuietScenarioList scenarios;
+    testing::VectorScenarioList scenarios;
     const FieldOffsets offsets;
     TakingTurns<2> turns;
     for (int round = 0; round < rounds; ++round) {

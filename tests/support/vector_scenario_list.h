@@ -5,19 +5,21 @@
 
 #include "store/scenario_list_port.h"
 
-namespace ardvane::bench {
+namespace ardvane::testing {
 
-// The scenario list without a window: keeps the items, pumps nothing.
-class QuietScenarioList : public ScenarioListPort {
+// The scenario list as a plain vector, standing in for the window.
+class VectorScenarioList : public ScenarioListPort {
   public:
     void AppendItem(const std::string& nameBytes) override { items.push_back(nameBytes); }
     std::string ItemBytes(int index) const override {
         return index >= 0 && index < static_cast<int>(items.size()) ? items[index] : "";
     }
-    void SetNameLengthLimit(int) override {}
-    void PumpEvents() override {}
+    void SetNameLengthLimit(int width) override { nameLengthLimit = width; }
+    void PumpEvents() override { ++pumps; }
 
     std::vector<std::string> items;
+    int nameLengthLimit = -12345;
+    int pumps = 0;
 };
 
-}  // namespace ardvane::bench
+}  // namespace ardvane::testing
