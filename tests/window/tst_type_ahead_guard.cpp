@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +70,26 @@ class TypeAheadGuardTest : public QObject {
         QTest::keyClick(button, Qt::Key_Return);
         QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(clicks, 1);
+    }
+
+    // Keys typed fast into a box with completion can reach the completion list just after it
+    // closed; the completer passes them on to the box, and none may be lost.
+    void closedCompletionListPassesKeysOn() {
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        auto* completer = new QCompleter(QStringList{u"/tmp/ardvane"_s}, box);
+        box->setCompleter(completer);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QTest::keyClicks(box, u"/tmp/"_s);
+        QTRY_VERIFY(completer->popup()->isVisible());
+        completer->popup()->hide();
+
+        QTest::keyClick(completer->popup(), Qt::Key_A);
+
+        QCOMPARE(box->text(), u"/tmp/a"_s);
     }
 };
 

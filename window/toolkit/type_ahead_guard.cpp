@@ -16,8 +16,14 @@ bool ClickAtOnce(QObject* watched, const QShortcutEvent& shortcut) {
     return true;
 }
 
+// A popup is no box: the completer or combo that owns it passes its keys on, even after it
+// closed, so they must reach it.
 bool IsInClosedWindow(QObject* watched) {
-    return watched->isWidgetType() && !static_cast<QWidget*>(watched)->window()->isVisible();
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    return !window->isVisible() && window->windowType() != Qt::Popup;
 }
 
 }  // namespace

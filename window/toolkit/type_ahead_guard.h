@@ -11,7 +11,8 @@ namespace ardvane {
 //   reach the window before the click has opened its box or dialog. A shortcut that two
 //   buttons share keeps Qt's behaviour: it only moves the focus between them.
 // - A window that has closed takes no more keys. Keys typed right behind the click that
-//   closed a box can still be on their way to it, and its buttons would answer again.
+//   closed a box can still be on their way to it, and its buttons would answer again. A
+//   popup, such as a completion list, is not a box: its keys go on to its owner.
 class TypeAheadGuard : public QObject {
     Q_OBJECT
 
