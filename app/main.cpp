@@ -3,6 +3,7 @@
 #include "app/bring_forward.h"
 #include "app/command_line.h"
 #include "app/data_module.h"
+#include "app/font_configuration.h"
 #include "app/hand_over.h"
 #include "app/instance_marker.h"
 #include "app/program_end.h"
@@ -42,6 +43,7 @@ int RunProgram(int argc, char* argv[]) {
         PrintCommandLineTexts(commandLine);
         return *commandLine.exitCode;
     }
+    FontConfigurationReader fontConfiguration;
     ArdvaneApplication application(argc, argv);
     application.setApplicationName(ApplicationTitle());
     // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
@@ -55,6 +57,7 @@ int RunProgram(int argc, char* argv[]) {
     }
     HandOverReceiver handOvers;
     handOvers.Listen(handOverSocket);
+    fontConfiguration.Wait();
     TForm1 form1(ProgramServices(application.realDialogs()));
     DataModule dataModule1(u"DataModule1"_s);
     DataModule dataModule2(u"DataModule2"_s);
