@@ -8,7 +8,7 @@
 namespace ardvane::cli {
 
 // The store's scenario list without a window: item k holds the name bytes of entry k + 1.
-class ByteScenarioList : public ardvane::ScenarioListPort {
+class ByteScenarioList : public ScenarioListPort {
   public:
     void AppendItem(const std::string& nameBytes) override { items_.push_back(nameBytes); }
     std::string ItemBytes(int index) const override;

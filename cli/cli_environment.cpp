@@ -6,8 +6,8 @@ namespace ardvane::cli {
 
 CliEnvironment SystemEnvironment() {
     CliEnvironment environment;
-    environment.backupsFolder = ardvane::BackupsFolder(ardvane::CurrentUserEnvironment());
-    environment.loadConfiguration = [] { return ardvane::LoadConfiguration(); };
+    environment.backupsFolder = BackupsFolder(CurrentUserEnvironment());
+    environment.loadConfiguration = [] { return LoadConfiguration(); };
     return environment;
 }
 

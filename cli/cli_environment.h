@@ -11,11 +11,11 @@ namespace ardvane::cli {
 
 // What the commands need of the system. Tests replace each part.
 struct CliEnvironment {
-    ardvane::FileAccess* files = &ardvane::SystemFileAccess();
-    ardvane::BackupFiles* backupFiles = &ardvane::SystemBackupFiles();
+    FileAccess* files = &SystemFileAccess();
+    BackupFiles* backupFiles = &SystemBackupFiles();
     // Where backup sets are kept, ending in '/'; empty when no home folder is known.
     std::string backupsFolder;
-    std::function<ardvane::Configuration()> loadConfiguration;
+    std::function<Configuration()> loadConfiguration;
 };
 
 // The running program's: the configuration found as the window finds it, and the window's

@@ -40,7 +40,7 @@ int RunCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
     }
     try {
         return RunCommand(*parsed.invocation, environment, output);
-    } catch (const ardvane::GuardError& error) {
+    } catch (const GuardError& error) {
         output.Complain(std::string("the field settings of the configuration file (Quenmark.cfg) "
                                     "cannot be used: ") +
                         error.what() + "; correct them and run the command again");

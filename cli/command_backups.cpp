@@ -15,13 +15,12 @@ int RunBackups(const Invocation& invocation, const CliEnvironment& environment, 
         output.Complain("no backups folder: set HOME or XDG_STATE_HOME");
         return kUsageError;
     }
-    const std::vector<ardvane::CataloguedSet> sets =
-        ardvane::CatalogueBackupSets(environment.backupsFolder);
+    const std::vector<CataloguedSet> sets = CatalogueBackupSets(environment.backupsFolder);
     if (invocation.json) {
         QJsonObject document;
         PutBytes(document, u"folder"_s, environment.backupsFolder);
         QJsonArray list;
-        for (const ardvane::CataloguedSet& set : sets) {
+        for (const CataloguedSet& set : sets) {
             list.append(BackupSetJson(set));
         }
         document[u"sets"_s] = list;

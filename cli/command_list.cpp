@@ -30,7 +30,7 @@ int RunList(const Invocation& invocation, const CliEnvironment& environment, Cli
                         "': no such folder; name the folder that holds the savegames");
         return kUsageError;
     }
-    const ardvane::Configuration configuration = environment.loadConfiguration();
+    const Configuration configuration = environment.loadConfiguration();
     std::vector<Unreadable> unreadable;
     const FolderSaveGames saveGames =
         ReadFolder(folder, configuration.Offsets, *environment.files, unreadable);

@@ -12,9 +12,8 @@ namespace ardvane::cli {
 
 namespace {
 
-std::optional<ardvane::CataloguedSet> SetNamed(const std::string& backupsFolder,
-                                               const std::string& name) {
-    for (ardvane::CataloguedSet& set : ardvane::CatalogueBackupSets(backupsFolder)) {
+std::optional<CataloguedSet> SetNamed(const std::string& backupsFolder, const std::string& name) {
+    for (CataloguedSet& set : CatalogueBackupSets(backupsFolder)) {
         if (set.Name == name) {
             return std::move(set);
         }
@@ -22,15 +21,15 @@ std::optional<ardvane::CataloguedSet> SetNamed(const std::string& backupsFolder,
     return std::nullopt;
 }
 
-bool Names(const ardvane::BackedUpFile& file, const std::string& given) {
+bool Names(const BackedUpFile& file, const std::string& given) {
     return file.FileName == given || file.Folder + file.FileName == given;
 }
 
 // The set's files that the FILE operands name, all of them without any; mistakes gets one
 // message for each FILE that names none.
-std::vector<ardvane::BackedUpFile> ChosenFiles(const ardvane::CataloguedSet& set,
-                                               const std::vector<std::string>& given,
-                                               std::vector<std::string>& mistakes) {
+std::vector<BackedUpFile> ChosenFiles(const CataloguedSet& set,
+                                      const std::vector<std::string>& given,
+                                      std::vector<std::string>& mistakes) {
     if (given.empty()) {
         return set.Manifest.Files;
     }
@@ -49,7 +48,7 @@ std::vector<ardvane::BackedUpFile> ChosenFiles(const ardvane::CataloguedSet& set
                                " holds no such savegame; see 'ardvane-cli backups'");
         }
     }
-    std::vector<ardvane::BackedUpFile> picked;
+    std::vector<BackedUpFile> picked;
     picked.reserve(chosen.size());
     for (const std::size_t index : chosen) {
         picked.push_back(files[index]);
@@ -74,18 +73,18 @@ int RunRestore(const Invocation& invocation, const CliEnvironment& environment, 
     std::vector<std::string> mistakes;
     const std::vector<std::string> given(invocation.operands.begin() + 1,
                                          invocation.operands.end());
-    const std::vector<ardvane::BackedUpFile> files = ChosenFiles(*set, given, mistakes);
+    const std::vector<BackedUpFile> files = ChosenFiles(*set, given, mistakes);
     for (const std::string& mistake : mistakes) {
         output.Complain(mistake);
     }
     if (!mistakes.empty()) {
         return kUsageError;
     }
-    const ardvane::Configuration configuration = environment.loadConfiguration();
-    const auto notRestored = ardvane::RestoreBackedUpFiles(
+    const Configuration configuration = environment.loadConfiguration();
+    const auto notRestored = RestoreBackedUpFiles(
         environment.backupsFolder + set->Name + '/', files, *environment.files,
         {environment.backupsFolder, configuration.BackupsKept, environment.backupFiles});
-    for (const ardvane::NotRestoredFile& file : notRestored) {
+    for (const NotRestoredFile& file : notRestored) {
         output.Complain("'" + PrintableBytes(file.File.Folder + file.File.FileName) +
                         "' not restored: " + NotRestoredText(file.Reason));
     }

@@ -21,25 +21,24 @@ namespace {
 struct ValueEdit {
     const char* label;
     std::optional<std::uint16_t> Edits::*edit;
-    std::uint16_t ardvane::SaveGameEntry::*value;
+    std::uint16_t SaveGameEntry::*value;
 };
 
 // In the order of the store's value fields.
 constexpr ValueEdit kValueEdits[] = {
-    {"gold", &Edits::gold, &ardvane::SaveGameEntry::Gold},
-    {"lumber", &Edits::lumber, &ardvane::SaveGameEntry::Lumber},
-    {"oil", &Edits::oil, &ardvane::SaveGameEntry::Oil},
+    {"gold", &Edits::gold, &SaveGameEntry::Gold},
+    {"lumber", &Edits::lumber, &SaveGameEntry::Lumber},
+    {"oil", &Edits::oil, &SaveGameEntry::Oil},
 };
 
 // The new name's bytes, checked against what the name box takes; nothing when no name was
 // given. Sets problem when the name cannot be written.
-std::optional<std::string> NewName(const Edits& edits, const ardvane::FieldOffsets& offsets,
+std::optional<std::string> NewName(const Edits& edits, const FieldOffsets& offsets,
                                    std::string& problem) {
     if (!edits.name) {
         return std::nullopt;
     }
-    const NameBytes name =
-        Cp437Name(*edits.name, ardvane::LongestName(ardvane::ParseFieldRange(offsets.NameOffset)));
+    const NameBytes name = Cp437Name(*edits.name, LongestName(ParseFieldRange(offsets.NameOffset)));
     if (!name.bytes) {
         problem = "--name '" + PrintableBytes(*edits.name) + "' " + name.problem;
         return std::nullopt;
@@ -101,18 +100,18 @@ void PrintDryRun(const ReadSaveGames& read, const Edits& edits,
 }
 
 // Writes every folder's savegames with one backup set; true when all were written.
-bool WriteAll(ReadSaveGames& read, const ardvane::Configuration& configuration,
+bool WriteAll(ReadSaveGames& read, const Configuration& configuration,
               const CliEnvironment& environment, CliOutput& output) {
-    std::vector<ardvane::SaveGamesToWrite> folders;
+    std::vector<SaveGamesToWrite> folders;
     for (FolderSaveGames& saveGames : read.folders) {
         folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
     }
-    const auto notWritten = ardvane::WriteChangedSaveGames(
+    const auto notWritten = WriteChangedSaveGames(
         folders, configuration.Offsets, *environment.files,
         {environment.backupsFolder, configuration.BackupsKept, environment.backupFiles});
     bool all = true;
     for (std::size_t folder = 0; folder < folders.size(); ++folder) {
-        for (const ardvane::NotWrittenSaveGame& saveGame : notWritten[folder]) {
+        for (const NotWrittenSaveGame& saveGame : notWritten[folder]) {
             output.Complain("'" + PrintableBytes(folders[folder].Folder + saveGame.FileName) +
                             "' " + NotWrittenText(saveGame.Reason));
             all = false;
@@ -128,7 +127,7 @@ int RunSet(const Invocation& invocation, const CliEnvironment& environment, CliO
     for (const std::string& mistake : checked.mistakes) {
         output.Complain(mistake);
     }
-    const ardvane::Configuration configuration = environment.loadConfiguration();
+    const Configuration configuration = environment.loadConfiguration();
     std::string problem;
     const std::optional<std::string> newName =
         NewName(invocation.edits, configuration.Offsets, problem);
@@ -140,7 +139,7 @@ int RunSet(const Invocation& invocation, const CliEnvironment& environment, CliO
     }
     // Everything the writer checks of the configuration and the name, before the first write:
     // a guard error ends the command here.
-    ardvane::BuildNameBlock(configuration.Offsets, newName.value_or(""));
+    BuildNameBlock(configuration.Offsets, newName.value_or(""));
     ReadSaveGames read =
         ReadNamedSaveGames(checked.paths, configuration.Offsets, *environment.files);
     for (const Unreadable& unreadable : read.unreadable) {

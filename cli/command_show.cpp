@@ -16,7 +16,7 @@ int RunShow(const Invocation& invocation, const CliEnvironment& environment, Cli
     if (!checked.mistakes.empty()) {
         return kUsageError;
     }
-    const ardvane::Configuration configuration = environment.loadConfiguration();
+    const Configuration configuration = environment.loadConfiguration();
     const ReadSaveGames read =
         ReadNamedSaveGames(checked.paths, configuration.Offsets, *environment.files);
     for (const Unreadable& unreadable : read.unreadable) {

@@ -36,12 +36,12 @@ QJsonObject SaveGameJson(const SaveGameView& view) {
     return object;
 }
 
-QJsonObject BackupSetJson(const ardvane::CataloguedSet& set) {
+QJsonObject BackupSetJson(const CataloguedSet& set) {
     QJsonObject object;
     object[u"name"_s] = QString::fromStdString(set.Name);
     PutTime(object, u"time"_s, static_cast<std::time_t>(set.Manifest.Made.Seconds));
     QJsonArray files;
-    for (const ardvane::BackedUpFile& file : set.Manifest.Files) {
+    for (const BackedUpFile& file : set.Manifest.Files) {
         QJsonObject saved;
         PutBytes(saved, u"folder"_s, file.Folder);
         PutBytes(saved, u"file"_s, file.FileName);

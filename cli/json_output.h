@@ -19,7 +19,7 @@ void PutTime(QJsonObject& object, const QString& key, std::time_t moment);
 
 QJsonObject SaveGameJson(const SaveGameView& view);
 
-QJsonObject BackupSetJson(const ardvane::CataloguedSet& set);
+QJsonObject BackupSetJson(const CataloguedSet& set);
 
 // The document as it is printed: indented, ending in a line end.
 std::string JsonText(const QJsonObject& document);

@@ -12,7 +12,7 @@ namespace ardvane::cli {
 namespace {
 
 bool Held(char32_t character) {
-    return character <= 0xFFFF && ardvane::IsCp437Character(static_cast<char16_t>(character));
+    return character <= 0xFFFF && IsCp437Character(static_cast<char16_t>(character));
 }
 
 NameBytes Problem(std::string problem) {
@@ -45,7 +45,7 @@ NameBytes Cp437Name(const std::string& text, int longest) {
         return Problem("has " + std::to_string(characters.size()) +
                        " characters; the name field takes at most " + std::to_string(longest));
     }
-    return {ardvane::Cp437FromText(name.toStdU16String()), {}};
+    return {Cp437FromText(name.toStdU16String()), {}};
 }
 
 }  // namespace ardvane::cli

@@ -4,9 +4,6 @@
 
 namespace ardvane::cli {
 
-using ardvane::NotRestoredReason;
-using ardvane::NotWrittenReason;
-
 std::string UnreadableReason(const std::string& path) {
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) {

@@ -11,9 +11,9 @@ namespace ardvane::cli {
 std::string UnreadableReason(const std::string& path);
 
 // Why a savegame was not written, and what to do about it.
-std::string NotWrittenText(ardvane::NotWrittenReason reason);
+std::string NotWrittenText(NotWrittenReason reason);
 
 // Why a savegame was not restored, and what to do about it.
-std::string NotRestoredText(ardvane::NotRestoredReason reason);
+std::string NotRestoredText(NotRestoredReason reason);
 
 }  // namespace ardvane::cli

@@ -47,9 +47,9 @@ const std::optional<std::string>& Resolved(ResolvedFolders& folders, const std::
 std::variant<SaveGamePath, std::string> Locate(const std::string& operand,
                                                ResolvedFolders& folders) {
     const std::string shown = "'" + PrintableBytes(operand) + "'";
-    const std::string folderPart = ardvane::FolderOf(operand);
+    const std::string folderPart = FolderOf(operand);
     const std::string fileName = operand.substr(folderPart.size());
-    if (!ardvane::IsSaveGameName(fileName)) {
+    if (!IsSaveGameName(fileName)) {
         return shown + ": not a savegame: its name must end in .SAV";
     }
     struct stat status {};

@@ -13,15 +13,15 @@ namespace ardvane::cli {
 namespace {
 
 // Reads the entries of saveGames.list and names those the reader dropped.
-void ReadEntries(FolderSaveGames& saveGames, const ardvane::FieldOffsets& offsets,
-                 ardvane::FileAccess& files, std::vector<Unreadable>& unreadable) {
+void ReadEntries(FolderSaveGames& saveGames, const FieldOffsets& offsets, FileAccess& files,
+                 std::vector<Unreadable>& unreadable) {
     std::vector<std::string> before;
-    for (const ardvane::SaveGameEntry& entry : saveGames.list.Entries()) {
+    for (const SaveGameEntry& entry : saveGames.list.Entries()) {
         before.push_back(entry.FileName);
     }
-    ardvane::ReadSaveGameFields(saveGames.list, saveGames.folder, offsets, saveGames.names, files);
+    ReadSaveGameFields(saveGames.list, saveGames.folder, offsets, saveGames.names, files);
     std::set<std::string> kept;
-    for (const ardvane::SaveGameEntry& entry : saveGames.list.Entries()) {
+    for (const SaveGameEntry& entry : saveGames.list.Entries()) {
         kept.insert(entry.FileName);
     }
     for (const std::string& fileName : before) {
@@ -35,7 +35,7 @@ void ReadEntries(FolderSaveGames& saveGames, const ardvane::FieldOffsets& offset
 }  // namespace
 
 ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
-                                 const ardvane::FieldOffsets& offsets, ardvane::FileAccess& files) {
+                                 const FieldOffsets& offsets, FileAccess& files) {
     ReadSaveGames read;
     std::map<std::string, FolderSaveGames*> byFolder;
     for (const SaveGamePath& path : paths) {
@@ -44,7 +44,7 @@ ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
             saveGames = &read.folders.emplace_back();
             saveGames->folder = path.folder;
         }
-        if (auto entry = ardvane::ScanSaveGame(path.folder, path.fileName)) {
+        if (auto entry = ScanSaveGame(path.folder, path.fileName)) {
             saveGames->list.Entries().push_back(std::move(*entry));
         } else {
             read.unreadable.push_back({path.Path(), UnreadableReason(path.Path())});
@@ -56,11 +56,11 @@ ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
     return read;
 }
 
-FolderSaveGames ReadFolder(const std::string& folder, const ardvane::FieldOffsets& offsets,
-                           ardvane::FileAccess& files, std::vector<Unreadable>& unreadable) {
+FolderSaveGames ReadFolder(const std::string& folder, const FieldOffsets& offsets,
+                           FileAccess& files, std::vector<Unreadable>& unreadable) {
     FolderSaveGames saveGames;
     saveGames.folder = folder;
-    if (ardvane::ScanFolder(saveGames.list, folder) == ardvane::ScanOutcome::OutOfMemory) {
+    if (ScanFolder(saveGames.list, folder) == ScanOutcome::OutOfMemory) {
         throw std::bad_alloc();
     }
     ReadEntries(saveGames, offsets, files, unreadable);

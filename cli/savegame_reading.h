@@ -15,7 +15,7 @@ namespace ardvane::cli {
 // The savegames of one folder, read as the window reads them after Open.
 struct FolderSaveGames {
     std::string folder;  // ending in '/'
-    ardvane::SaveGameList list;
+    SaveGameList list;
     ByteScenarioList names;  // item k: the name bytes of entry k + 1
 };
 
@@ -33,11 +33,11 @@ struct ReadSaveGames {
 // Reads every named savegame with the store's reader, one folder at a time. The store's guard
 // errors pass through.
 ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
-                                 const ardvane::FieldOffsets& offsets, ardvane::FileAccess& files);
+                                 const FieldOffsets& offsets, FileAccess& files);
 
 // Reads a folder as Open does: the scan, then the reader. The entries the reader left out are
 // added to unreadable. Throws std::bad_alloc when the scan runs out of memory.
-FolderSaveGames ReadFolder(const std::string& folder, const ardvane::FieldOffsets& offsets,
-                           ardvane::FileAccess& files, std::vector<Unreadable>& unreadable);
+FolderSaveGames ReadFolder(const std::string& folder, const FieldOffsets& offsets,
+                           FileAccess& files, std::vector<Unreadable>& unreadable);
 
 }  // namespace ardvane::cli

@@ -8,11 +8,11 @@
 namespace ardvane::cli {
 
 std::time_t SaveGameView::Time() const {
-    return ardvane::UnixTimeFromDos(entry.FileTime);
+    return UnixTimeFromDos(entry.FileTime);
 }
 
 std::string SaveGameView::ShownName() const {
-    return QString::fromStdU16String(ardvane::TextFromCp437(nameBytes)).toStdString();
+    return QString::fromStdU16String(TextFromCp437(nameBytes)).toStdString();
 }
 
 }  // namespace ardvane::cli

@@ -11,7 +11,7 @@ namespace ardvane::cli {
 struct SaveGameView {
     int number = 0;  // its number in a folder's list, from 1; 0 where it stands alone
     std::string folder;
-    const ardvane::SaveGameEntry& entry;
+    const SaveGameEntry& entry;
     std::string nameBytes;
 
     std::string Path() const { return folder + entry.FileName; }

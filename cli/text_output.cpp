@@ -58,14 +58,14 @@ std::string SaveGameText(const SaveGameView& view) {
            "Oil:     " + std::to_string(view.entry.Oil) + "\n";
 }
 
-std::string BackupSetsText(const std::vector<ardvane::CataloguedSet>& sets) {
+std::string BackupSetsText(const std::vector<CataloguedSet>& sets) {
     std::string text;
-    for (const ardvane::CataloguedSet& set : sets) {
+    for (const CataloguedSet& set : sets) {
         const std::size_t count = set.Manifest.Files.size();
         text += set.Name + "  " +
                 LocalIsoTime(static_cast<std::time_t>(set.Manifest.Made.Seconds)) + "  " +
                 std::to_string(count) + (count == 1 ? " savegame\n" : " savegames\n");
-        for (const ardvane::BackedUpFile& file : set.Manifest.Files) {
+        for (const BackedUpFile& file : set.Manifest.Files) {
             text += "    " + PrintableBytes(file.Folder + file.FileName) + "\n";
         }
     }

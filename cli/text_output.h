@@ -16,6 +16,6 @@ std::string SaveGameTable(const std::vector<SaveGameView>& views);
 std::string SaveGameText(const SaveGameView& view);
 
 // Each set: its name, when it was made and how many savegames it holds, then their paths.
-std::string BackupSetsText(const std::vector<ardvane::CataloguedSet>& sets);
+std::string BackupSetsText(const std::vector<CataloguedSet>& sets);
 
 }  // namespace ardvane::cli
