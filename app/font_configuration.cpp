@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 namespace ardvane {
-void PaintAhead();
 
 // Fontconfig reads its configuration once per process and is safe to call from any thread:
 // Qt's own later call finds the result in place.
