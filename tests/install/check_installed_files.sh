@@ -2,11 +2,15 @@
 # Installs the build into a DESTDIR of its own and checks what lands there: every file in its
 # place, the desktop entry and the metainfo through the desktop's own validators, the icons at
 # their sizes, the man page through groff, and the installed program's --version without any
-# display. Its settings come from CTest's environment (see CMakeLists.txt beside it).
+# display. Its settings come from CTest's environment (see CMakeLists.txt beside it); with
+# INSTALLED_ROOT set it checks a DESTDIR installed already (readme_install.sh beside it).
 set -euo pipefail
-destdir="$(mktemp -d)"
-trap 'rm -rf "$destdir"' EXIT
-DESTDIR="$destdir" "$CMAKE" --install "$BUILD_DIR" >/dev/null
+destdir="${INSTALLED_ROOT:-}"
+if [ -z "$destdir" ]; then
+    destdir="$(mktemp -d)"
+    trap 'rm -rf "$destdir"' EXIT
+    DESTDIR="$destdir" "$CMAKE" --install "$BUILD_DIR" >/dev/null
+fi
 root="$destdir$PREFIX"
 
 failures=0

@@ -1,6 +1,7 @@
-# Fails when a lower layer includes a higher one: the store includes nothing of Qt, the window
-# or the app, and the window nothing of the app. The command-line program stands beside the
-# window on the store: it includes nothing of the window or the app, nor of Qt's GUI. Run as: cmake -DROOT=<source folder> -P this.
+# Fails when a lower layer includes a higher one: the store includes nothing of Qt, the window,
+# the app or the command-line program, and the window nothing of the app. The command-line
+# program stands beside the window on the store: it includes nothing of the window or the app,
+# nor of Qt's GUI. Run as: cmake -DROOT=<source folder> -P this.
 function(find_includes folder pattern out)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   set(found "")
@@ -14,7 +15,7 @@ function(find_includes folder pattern out)
 endfunction()
 
 set(include "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-find_includes(store "${include}(Q|window/|app/)" store_findings)
+find_includes(store "${include}(Q|window/|app/|cli/)" store_findings)
 find_includes(window "${include}app/" window_findings)
 find_includes(cli "${include}(window/|app/|QtGui|QtWidgets|QWidget|QApplication|QGuiApplication)"
               cli_findings)

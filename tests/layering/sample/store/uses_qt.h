@@ -1,3 +1,4 @@
 #include <QString>
 
+#include "cli/arguments.h"
 #include "window/form1.h"

@@ -47,8 +47,8 @@ constexpr SaveGame kSaveGames[] = {
 
 // The newest an hour old, each other one a day older than the one before.
 bool WriteSaveGames(const std::string& folder) {
-    constexpr std::time_t kDay = 24 * 60 * 60;
-    std::time_t modified = std::time(nullptr) - 60 * 60;
+    constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
+    std::time_t modified = std::time(nullptr) - std::time_t{60} * 60;
     for (const SaveGame& game : kSaveGames) {
         const std::string bytes = ardvane::testing::SaveGameBytes(
             {ardvane::testing::NameField(game.scenario), game.gold, game.lumber, game.oil});
