@@ -2,9 +2,11 @@
 # Installs the build into a DESTDIR of its own and checks what lands there: every file in its
 # place, the desktop entry and the metainfo through the desktop's own validators, the icons at
 # their sizes, the man page through groff, and the installed program's --version without any
-# display. Its settings come from CTest's environment (see CMakeLists.txt beside it); with
-# INSTALLED_ROOT set it checks a DESTDIR installed already (readme_install.sh beside it).
+# display. CTest gives it CMAKE and BUILD_DIR (see CMakeLists.txt beside it); with INSTALLED_ROOT
+# set it checks a DESTDIR installed already from BUILD_DIR (readme_install.sh beside it).
 set -euo pipefail
+# shellcheck source=/dev/null
+source "$BUILD_DIR/install-layout.env"
 destdir="${INSTALLED_ROOT:-}"
 if [ -z "$destdir" ]; then
     destdir="$(mktemp -d)"

@@ -18,10 +18,4 @@ for command in "${commands[@]}"; do
     echo "+ $command"
     DESTDIR="$destdir" bash -c "$command"
 done
-
-cache() { sed -n "s/^$1:[A-Z]*=//p" build-app/CMakeCache.txt; }
-INSTALLED_ROOT="$destdir" PREFIX="$(cache CMAKE_INSTALL_PREFIX)" BINDIR="$(cache CMAKE_INSTALL_BINDIR)" \
-    DATADIR="$(cache CMAKE_INSTALL_DATADIR)" MANDIR="$(cache CMAKE_INSTALL_MANDIR)" \
-    DOCDIR="$(cache CMAKE_INSTALL_DOCDIR)" APP_ID="$(basename data/*.desktop .desktop)" \
-    VERSION="$(sed -n 's/^project(Ardvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" \
-    bash tests/install/check_installed_files.sh
+INSTALLED_ROOT="$destdir" BUILD_DIR=build-app bash tests/install/check_installed_files.sh
