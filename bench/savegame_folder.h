@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane::bench {

@@ -14,7 +14,7 @@
 #include "store/field_writer.h"
 #include "store/folder_scan.h"
 #include "store/newest_first_order.h"
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 #include "tests/support/vector_scenario_list.h"
 
 namespace ardvane::bench {

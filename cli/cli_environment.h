@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "store/backup_files.h"
+#include "store/backup/backup_files.h"
 #include "store/configuration.h"
 #include "store/file_access.h"
 

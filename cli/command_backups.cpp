@@ -4,7 +4,7 @@
 #include "cli/exit_codes.h"
 #include "cli/json_output.h"
 #include "cli/text_output.h"
-#include "store/backup_catalogue.h"
+#include "store/backup/backup_catalogue.h"
 
 namespace ardvane::cli {
 

@@ -5,8 +5,8 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/reasons.h"
-#include "store/backup_catalogue.h"
-#include "store/backup_restore.h"
+#include "store/backup/backup_catalogue.h"
+#include "store/backup/backup_restore.h"
 
 namespace ardvane::cli {
 

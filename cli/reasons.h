@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/backup_restore.h"
+#include "store/backup/backup_restore.h"
 #include "store/field_writer.h"
 
 namespace ardvane::cli {

@@ -8,7 +8,7 @@
 #include "cli/savegame_paths.h"
 #include "store/field_offsets.h"
 #include "store/file_access.h"
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 
 namespace ardvane::cli {
 

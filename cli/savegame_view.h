@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 
 namespace ardvane::cli {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/savegame_view.h"
-#include "store/backup_catalogue.h"
+#include "store/backup/backup_catalogue.h"
 
 namespace ardvane::cli {
 

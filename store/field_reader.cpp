@@ -11,7 +11,7 @@
 #include "store/file_handle.h"
 #include "store/guard_errors.h"
 #include "store/paths_in_folder.h"
-#include "store/save_game_file_reads.h"
+#include "store/savegame_file_reads.h"
 
 namespace ardvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "store/field_offsets.h"
 #include "store/file_access.h"
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 #include "store/scenario_list_port.h"
 
 namespace ardvane {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "store/backup/save_backup.h"
 #include "store/field_offsets.h"
 #include "store/file_access.h"
-#include "store/save_backup.h"
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 #include "store/scenario_list_port.h"
 
 namespace ardvane {

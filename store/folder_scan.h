@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 
 namespace ardvane {
 

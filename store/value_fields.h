@@ -5,7 +5,7 @@
 #include <string>
 
 #include "store/field_offsets.h"
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 
 namespace ardvane {
 

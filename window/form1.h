@@ -9,7 +9,7 @@
 #include <string>
 
 #include "store/field_offsets.h"
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 #include "window/combo_scenario_list.h"
 #include "window/form_services.h"
 #include "window/value_row.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "store/backup_files.h"
+#include "store/backup/backup_files.h"
 #include "store/configuration.h"
 #include "store/file_access.h"
 #include "store/folder_scan.h"
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 #include "store/user_folders.h"
 #include "window/dialogs.h"
 

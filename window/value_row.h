@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 
 class QWidget;
 

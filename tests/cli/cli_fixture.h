@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "store/backup_catalogue.h"
+#include "store/backup/backup_catalogue.h"
 #include "store/configuration.h"
 #include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_manifest.h"
+#include "store/backup/backup_manifest.h"
 #include "store/field_writer.h"
 #include "tests/store/changed_folder.h"
 #include "tests/support/failing_backup_files.h"

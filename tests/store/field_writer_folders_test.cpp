@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_catalogue.h"
+#include "store/backup/backup_catalogue.h"
 #include "store/configuration.h"
 #include "store/field_writer.h"
 #include "tests/store/changed_folder.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 #include "tests/support/vector_scenario_list.h"
 
 namespace ardvane::testing {

@@ -25,16 +25,29 @@ trap 'rm -rf "$work"' EXIT
 
 # Each product source with the files it includes, from the build's dependency record: a block per
 # object whose first entry is the source itself. One line per source: the source, then its files.
-ninja -C "$build_dir" -t deps | awk -v root="$source_dir/" '
+# Entries may be relative to the build folder (ccache's base_dir makes them so): the source is
+# made absolute, and the files are read from the build folder.
+ninja -C "$build_dir" -t deps | awk -v root="$source_dir/" -v build="$build_dir/" '
+    function absolute(path,    parts, n, i, out) {
+        if (path !~ /^\//) { path = build path }
+        n = split(path, parts, "/")
+        out = ""
+        for (i = 2; i <= n; i++) {
+            if (parts[i] == "..") { sub(/\/[^\/]*$/, "", out) }
+            else if (parts[i] != "." && parts[i] != "") { out = out "/" parts[i] }
+        }
+        return out
+    }
     /^[^ ]/ { first = 1; next }
     /^ *$/ { if (keep) { print line } keep = 0; next }
     {
         sub(/^ +/, "")
         if (first) {
             first = 0
-            inside = substr($0, length(root) + 1)
-            keep = index($0, root) == 1 && inside ~ /^(store|window|app|cli|tools)\/.*\.cpp$/
-            line = $0
+            source = absolute($0)
+            inside = substr(source, length(root) + 1)
+            keep = index(source, root) == 1 && inside ~ /^(store|window|app|cli|tools)\/.*\.cpp$/
+            line = source
         } else if (keep) {
             line = line "\t" $0
         }
@@ -52,7 +65,7 @@ fi
 # A verdict's key: the source's name in the tree, its compile command with the clone's own
 # folders and -Werror taken out (clang-tidy runs without it), and the content of every file it
 # reads.
-tr '\t' '\n' <"$work/sources" | sort -u | xargs -d '\n' sha1sum >"$work/contents"
+tr '\t' '\n' <"$work/sources" | sort -u | (cd "$build_dir" && xargs -d '\n' sha1sum) >"$work/contents"
 sed -e "s#$build_dir#@build#g" -e "s#$source_dir#@source#g" -e "s# -Werror##g" \
     "$build_dir/compile_commands.json" |
     awk -v root="$source_dir/" '

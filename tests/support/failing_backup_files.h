@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/backup_files.h"
+#include "store/backup/backup_files.h"
 
 namespace ardvane::testing {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "scripted_dialogs.h"
-#include "store/backup_files.h"
+#include "store/backup/backup_files.h"
 #include "store/configuration.h"
 #include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"

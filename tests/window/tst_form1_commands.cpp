@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "form1_fixture.h"
-#include "store/backup_manifest.h"
+#include "store/backup/backup_manifest.h"
 #include "store/guard_errors.h"
 #include "window/combo_scenario_list.h"
 #include "window/toolkit/edit_box.h"

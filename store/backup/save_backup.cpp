@@ -1,6 +1,6 @@
-#include "store/save_backup.h"
+#include "store/backup/save_backup.h"
 
-#include "store/backup_pruning.h"
+#include "store/backup/backup_pruning.h"
 
 namespace ardvane {
 

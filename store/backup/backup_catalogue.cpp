@@ -1,4 +1,4 @@
-#include "store/backup_catalogue.h"
+#include "store/backup/backup_catalogue.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_manifest.h"
+#include "store/backup/backup_manifest.h"
 
 namespace ardvane {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "store/backup_files.h"
-#include "store/backup_set.h"
+#include "store/backup/backup_files.h"
+#include "store/backup/backup_set.h"
 
 namespace ardvane {
 

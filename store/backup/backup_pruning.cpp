@@ -1,4 +1,4 @@
-#include "store/backup_pruning.h"
+#include "store/backup/backup_pruning.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "store/backup_catalogue.h"
-#include "store/backup_manifest.h"
+#include "store/backup/backup_catalogue.h"
+#include "store/backup/backup_manifest.h"
 
 namespace ardvane {
 namespace {

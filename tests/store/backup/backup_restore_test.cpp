@@ -1,4 +1,4 @@
-#include "store/backup_restore.h"
+#include "store/backup/backup_restore.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_catalogue.h"
-#include "store/backup_set.h"
+#include "store/backup/backup_catalogue.h"
+#include "store/backup/backup_set.h"
 #include "store/file_handle.h"
 #include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"

@@ -1,4 +1,4 @@
-#include "store/backup_restore.h"
+#include "store/backup/backup_restore.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "store/backup_set.h"
+#include "store/backup/backup_set.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_manifest.h"
+#include "store/backup/backup_manifest.h"
 #include "tests/support/failing_backup_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_times.h"

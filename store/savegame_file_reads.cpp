@@ -1,4 +1,4 @@
-#include "store/save_game_file_reads.h"
+#include "store/savegame_file_reads.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "store/backup_set.h"
+#include "store/backup/backup_set.h"
 
 #include <ctime>
 #include <string>
 
-#include "store/backup_pruning.h"
+#include "store/backup/backup_pruning.h"
 
 namespace ardvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/save_game_list.h"
+#include "store/savegame_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "store/backup_files.h"
+#include "store/backup/backup_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

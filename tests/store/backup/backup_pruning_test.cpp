@@ -1,4 +1,4 @@
-#include "store/backup_pruning.h"
+#include "store/backup/backup_pruning.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_manifest.h"
+#include "store/backup/backup_manifest.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "store/backup_files.h"
-#include "store/backup_manifest.h"
+#include "store/backup/backup_files.h"
+#include "store/backup/backup_manifest.h"
 #include "store/time_stamp.h"
 
 namespace ardvane {

@@ -1,4 +1,4 @@
-#include "store/backup_manifest.h"
+#include "store/backup/backup_manifest.h"
 
 #include <charconv>
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_manifest.h"
+#include "store/backup/backup_manifest.h"
+#include "store/backup/save_backup.h"
 #include "store/file_access.h"
-#include "store/save_backup.h"
 
 namespace ardvane {
 
