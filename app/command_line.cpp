@@ -1,14 +1,14 @@
 #include "app/command_line.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -27,48 +27,39 @@ const std::string kHelp =
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n";
 
-CommandLine Ending(int exitCode, std::string standardOutput, std::string standardError) {
-    return {exitCode, std::move(standardOutput), std::move(standardError), {}};
+ProgramCommandLine Ending(int exitCode, std::string out, std::string err) {
+    return ProgramCommandLine::Ending(exitCode, std::move(out), std::move(err));
 }
 
-CommandLine Mistake(const std::string& message) {
+ProgramCommandLine Mistake(const std::string& message) {
     return Ending(kUsageError, {}, "ardvane: " + message + "\n" + kUsage);
 }
 
-// Each byte becomes one character and comes back unchanged: options are plain ASCII, and a
-// file name is bytes that need not be valid text.
-QString FromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes);
-}
-
-std::string ToBytes(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-CommandLine ExistingPath(const std::string& path) {
+ProgramCommandLine ExistingPath(const std::string& path) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) {
         const int error = errno;
         return Ending(kUsageError, {}, "ardvane: '" + path + "': " + std::strerror(error) + "\n");
     }
-    CommandLine commandLine;
-    commandLine.path = path;
-    return commandLine;
+    // The running copy that may take the path over works in another folder.
+    std::error_code failure;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failure);
+    return {StartRequest{failure ? path : absolute.string()}, 0, {}, {}};
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+ProgramCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption version(u"version"_s);
     parser.addOptions({help, version});
     QStringList texts;
     for (const std::string& argument : arguments) {
-        texts << FromBytes(argument);
+        texts << ArgumentText(argument);
     }
     if (!parser.parse(texts)) {
-        return Mistake(ToBytes(parser.errorText()));
+        return Mistake(ArgumentBytes(parser.errorText()));
     }
     if (parser.isSet(help)) {
         return Ending(0, kHelp, {});
@@ -81,26 +72,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Mistake("one PATH at most, not " + std::to_string(paths.size()));
     }
     if (paths.isEmpty()) {
-        return {};
+        return {StartRequest{}, 0, {}, {}};
     }
-    return ExistingPath(ToBytes(paths.front()));
+    return ExistingPath(ArgumentBytes(paths.front()));
 }
 
-std::string AbsolutePath(const std::string& path) {
-    if (path.starts_with('/')) {
-        return path;
-    }
-    std::string folder(PATH_MAX, '\0');
-    if (getcwd(folder.data(), folder.size()) == nullptr) {
-        return path;
-    }
-    folder.resize(std::strlen(folder.c_str()));
-    return folder + "/" + path;
-}
-
-void PrintCommandLineTexts(const CommandLine& commandLine) {
-    std::fputs(commandLine.standardOutput.c_str(), stdout);
-    std::fputs(commandLine.standardError.c_str(), stderr);
+void PrintCommandLineTexts(const ProgramCommandLine& commandLine) {
+    std::fputs(commandLine.out.c_str(), stdout);
+    std::fputs(commandLine.err.c_str(), stderr);
 }
 
 }  // namespace ardvane

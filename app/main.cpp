@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "app/bring_forward.h"
 #include "app/command_line.h"
 #include "app/data_module.h"
@@ -7,10 +5,10 @@
 #include "app/hand_over.h"
 #include "app/instance_marker.h"
 #include "app/program_end.h"
+#include "store/last_opened.h"
 #include "window/application_title.h"
 #include "window/ardvane_application.h"
 #include "window/form1.h"
-#include "window/last_opened.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,8 +21,7 @@ constexpr int kHandOverMilliseconds = 2000;
 FormServices ProgramServices(Dialogs& dialogs) {
     FormServices services;
     services.dialogs = &dialogs;
-    services.lastOpenedRecord =
-        LastOpenedRecord(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    services.lastOpenedRecord = LastOpenedRecord(CurrentUserEnvironment());
     services.removeInstanceMarker = RemoveInstanceMarker;
     services.endProgram = EndProgram;
     return services;
@@ -38,10 +35,10 @@ void ShowActivated(QWidget& window) {
 }
 
 int RunProgram(int argc, char* argv[]) {
-    const CommandLine commandLine = ParseCommandLine({argv, argv + argc});
-    if (commandLine.exitCode) {
+    const ProgramCommandLine commandLine = ParseCommandLine({argv, argv + argc});
+    if (!commandLine.request) {
         PrintCommandLineTexts(commandLine);
-        return *commandLine.exitCode;
+        return commandLine.exitCode;
     }
     FontConfigurationReader fontConfiguration;
     ArdvaneApplication application(argc, argv);
@@ -49,7 +46,7 @@ int RunProgram(int argc, char* argv[]) {
     // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
     // window's class (the application name) with the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
-    const std::string givenPath = commandLine.path.empty() ? "" : AbsolutePath(commandLine.path);
+    const std::string& givenPath = commandLine.request->path;
     const std::string handOverSocket = HandOverSocketPath(ProgramMarkerFolder());
     if (IsAlreadyRunning()) {
         SendHandOver(handOverSocket, givenPath, kHandOverMilliseconds);

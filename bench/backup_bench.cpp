@@ -9,7 +9,7 @@
 #include "bench/milliseconds_counter.h"
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
-#include "bench/savegame_folder.h"
+#include "bench/shaped_folder.h"
 #include "bench/side_by_side.h"
 #include "store/backup/backup_manifest.h"
 #include "store/backup/backup_pruning.h"
@@ -23,8 +23,8 @@
 namespace ardvane::bench {
 namespace {
 
-const SaveGameFolder& VariedFolder() {
-    static const SaveGameFolder folder(MostlyDistinctMixed);
+const ShapedFolder& VariedFolder() {
+    static const ShapedFolder folder(MostlyDistinctMixed);
     return folder;
 }
 

@@ -8,7 +8,7 @@
 #include "bench/milliseconds_counter.h"
 #include "bench/raw_backup_loop.h"
 #include "bench/raw_loops.h"
-#include "bench/savegame_folder.h"
+#include "bench/shaped_folder.h"
 #include "bench/side_by_side.h"
 #include "cli/cli_run.h"
 #include "store/configuration.h"
@@ -20,8 +20,8 @@ namespace {
 
 using namespace ardvane::cli;
 
-const SaveGameFolder& SmallFolder() {
-    static const SaveGameFolder folder(TieHeavySmall);
+const ShapedFolder& SmallFolder() {
+    static const ShapedFolder folder(TieHeavySmall);
     return folder;
 }
 
@@ -44,9 +44,9 @@ void SetGoldMax(benchmark::State& state, bool backupsOn) {
     const std::vector<std::string> arguments = SetGoldMaxArguments(folder);
     // Beside the savegames: both are temporary folders, on the same file system.
     const testing::TempFolder backups;
-    CliEnvironment environment;
-    environment.backupsFolder = backups.Folder() + "cli/";
-    environment.loadConfiguration = [backupsOn] {
+    StoreServices services;
+    services.backupsFolder = backups.Folder() + "cli/";
+    services.loadConfiguration = [backupsOn] {
         return Configuration{FieldOffsets{}, backupsOn ? DefaultBackupsKept : 0};
     };
     const std::string rawSet = backups.Folder() + "raw/";
@@ -58,8 +58,8 @@ void SetGoldMax(benchmark::State& state, bool backupsOn) {
     for (auto _ : state) {
         const auto cliSide = [&] {
             CliOutput output;
-            cli.Add(SecondsOf([&] { exitCode = RunCli(arguments, environment, output); }));
-            std::filesystem::remove_all(environment.backupsFolder);
+            cli.Add(SecondsOf([&] { exitCode = RunCli(arguments, services, output); }));
+            std::filesystem::remove_all(services.backupsFolder);
             SyncFileSystemOf(folder);
         };
         const auto loopSide = [&] {

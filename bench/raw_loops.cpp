@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+#include "store/dir_stream.h"
+
 namespace ardvane::bench {
 namespace {
 
@@ -27,11 +29,6 @@ bool IsSaveGameName(std::string_view name) {
     return suffix[0] == '.' && upper(suffix[1]) == 'S' && upper(suffix[2]) == 'A' &&
            upper(suffix[3]) == 'V';
 }
-
-struct FolderCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-using OpenFolder = std::unique_ptr<DIR, FolderCloser>;
 
 std::vector<RawSaveGame> ListFolder(DIR* dir) {
     std::vector<RawSaveGame> saveGames;
@@ -119,7 +116,7 @@ void WriteFields(const std::string& path, const RawSaveGame& saveGame) {
 }  // namespace
 
 std::vector<RawSaveGame> RawOpenFolder(const std::string& folder) {
-    const OpenFolder dir(opendir(folder.c_str()));
+    const DirStream dir(opendir(folder.c_str()));
     if (!dir) {
         return {};
     }
@@ -131,7 +128,7 @@ std::vector<RawSaveGame> RawOpenFolder(const std::string& folder) {
 }
 
 std::vector<RawSaveGame> FloorOpenFolder(const std::string& folder) {
-    const OpenFolder dir(opendir(folder.c_str()));
+    const DirStream dir(opendir(folder.c_str()));
     if (!dir) {
         return {};
     }

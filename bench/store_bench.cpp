@@ -6,7 +6,7 @@
 
 #include "bench/milliseconds_counter.h"
 #include "bench/raw_loops.h"
-#include "bench/savegame_folder.h"
+#include "bench/shaped_folder.h"
 #include "bench/side_by_side.h"
 #include "store/dos_time.h"
 #include "store/field_offsets.h"
@@ -23,7 +23,7 @@ namespace {
 // Made at its first use, removed when the benchmarks end.
 template <FolderShape Shape>
 const std::string& FolderOf() {
-    static const SaveGameFolder folder(Shape);
+    static const ShapedFolder folder(Shape);
     return folder.Folder();
 }
 
@@ -74,7 +74,7 @@ void SetRatios(benchmark::State& state, const std::string& name, const TakingTur
 enum OpenSide { Store, Floor, FourReads };
 
 // The store beside the floor loop (one read per savegame) and the four-read loop.
-void OpenFolder(benchmark::State& state, FolderSource source) {
+void StoreOpensFolder(benchmark::State& state, FolderSource source) {
     const std::string& folder = source();
     const FieldOffsets offsets;
     const std::vector<std::uint32_t> stamps = DeliveredStamps(folder);
@@ -113,10 +113,11 @@ void TimedInRounds(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(OpenRounds);
 }
 
-BENCHMARK_CAPTURE(OpenFolder, ties_of_200_600B, &FolderOf<TieHeavySmall>)->Apply(TimedInRounds);
-BENCHMARK_CAPTURE(OpenFolder, mostly_distinct_600B_64KiB, &FolderOf<MostlyDistinctMixed>)
+BENCHMARK_CAPTURE(StoreOpensFolder, ties_of_200_600B, &FolderOf<TieHeavySmall>)
     ->Apply(TimedInRounds);
-BENCHMARK_CAPTURE(OpenFolder, ties_of_10_600B_64KiB, &FolderOf<TiesOfTenMixed>)
+BENCHMARK_CAPTURE(StoreOpensFolder, mostly_distinct_600B_64KiB, &FolderOf<MostlyDistinctMixed>)
+    ->Apply(TimedInRounds);
+BENCHMARK_CAPTURE(StoreOpensFolder, ties_of_10_600B_64KiB, &FolderOf<TiesOfTenMixed>)
     ->Apply(TimedInRounds);
 
 enum SaveSide { StoreSave, LoopSave };

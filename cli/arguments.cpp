@@ -36,21 +36,11 @@ constexpr std::array<CommandShape, 5> kShapes{{
     {Command::Restore, "restore", 1, kAny, false, false},
 }};
 
-// Each byte becomes one character and comes back unchanged: options are plain ASCII, and a
-// path or a name is bytes that need not be valid text.
-QString FromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes);
+CliCommandLine Ending(int exitCode, std::string out, std::string err) {
+    return CliCommandLine::Ending(exitCode, std::move(out), std::move(err));
 }
 
-std::string ToBytes(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-ParsedCommandLine Ending(int exitCode, std::string out, std::string err) {
-    return {std::nullopt, exitCode, std::move(out), std::move(err)};
-}
-
-ParsedCommandLine Mistake(const std::string& message, const std::string& usage) {
+CliCommandLine Mistake(const std::string& message, const std::string& usage) {
     return Ending(kUsageError, {}, "ardvane-cli: " + message + "\n" + usage);
 }
 
@@ -98,30 +88,29 @@ std::optional<std::string> ReadEdits(const QCommandLineParser& parser, Edits& ed
         if (!parser.isSet(*option.option)) {
             continue;
         }
-        const std::string text = ToBytes(parser.value(*option.option));
+        const std::string text = ArgumentBytes(parser.value(*option.option));
         edits.*option.value = ParseValueOption(text);
         if (!(edits.*option.value)) {
-            return "--" + ToBytes(option.option->names().front()) + " '" + text +
+            return "--" + ArgumentBytes(option.option->names().front()) + " '" + text +
                    "': a value is 0 to 65535, or max";
         }
     }
     if (parser.isSet(kName)) {
-        edits.name = ToBytes(parser.value(kName));
+        edits.name = ArgumentBytes(parser.value(kName));
     }
     return std::nullopt;
 }
 
-ParsedCommandLine ParseCommand(const CommandShape& shape,
-                               const std::vector<std::string>& arguments) {
+CliCommandLine ParseCommand(const CommandShape& shape, const std::vector<std::string>& arguments) {
     const std::string usage = CommandUsage(shape.command);
     QCommandLineParser parser;
     AddOptions(parser, shape);
     QStringList texts;
     for (const std::string& argument : arguments) {
-        texts << FromBytes(argument);
+        texts << ArgumentText(argument);
     }
     if (!parser.parse(texts)) {
-        return Mistake(ToBytes(parser.errorText()), usage);
+        return Mistake(ArgumentBytes(parser.errorText()), usage);
     }
     if (parser.isSet(kHelp)) {
         return Ending(kDone, CommandHelp(shape.command), {});
@@ -129,7 +118,7 @@ ParsedCommandLine ParseCommand(const CommandShape& shape,
     Invocation invocation;
     invocation.command = shape.command;
     for (const QString& operand : parser.positionalArguments()) {
-        invocation.operands.push_back(ToBytes(operand));
+        invocation.operands.push_back(ArgumentBytes(operand));
     }
     const std::size_t count = invocation.operands.size();
     if (count < shape.fewestOperands || count > shape.mostOperands) {
@@ -151,7 +140,7 @@ ParsedCommandLine ParseCommand(const CommandShape& shape,
 
 }  // namespace
 
-ParsedCommandLine ParseArguments(const std::vector<std::string>& arguments) {
+CliCommandLine ParseArguments(const std::vector<std::string>& arguments) {
     if (arguments.size() < 2) {
         return Mistake("no command given", ProgramUsage() + "Try 'ardvane-cli --help'.\n");
     }

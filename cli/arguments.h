@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/parsed_command_line.h"
+
 namespace ardvane::cli {
 
 enum class Command { List, Show, Set, Backups, Restore };
@@ -31,15 +33,10 @@ struct Invocation {
 
 // Either an invocation, or the texts to print and the exit code to end with (help, version,
 // a mistake).
-struct ParsedCommandLine {
-    std::optional<Invocation> invocation;
-    int exitCode = 0;
-    std::string out;
-    std::string err;
-};
+using CliCommandLine = ParsedCommandLine<Invocation>;
 
 // Reads the arguments (the program's name first) as bytes, not through a text codec, so paths
 // that are not valid text come through unchanged.
-ParsedCommandLine ParseArguments(const std::vector<std::string>& arguments);
+CliCommandLine ParseArguments(const std::vector<std::string>& arguments);
 
 }  // namespace ardvane::cli

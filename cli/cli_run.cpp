@@ -10,18 +10,18 @@ namespace ardvane::cli {
 
 namespace {
 
-int RunCommand(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+int RunCommand(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
     switch (invocation.command) {
         case Command::List:
-            return RunList(invocation, environment, output);
+            return RunList(invocation, services, output);
         case Command::Show:
-            return RunShow(invocation, environment, output);
+            return RunShow(invocation, services, output);
         case Command::Set:
-            return RunSet(invocation, environment, output);
+            return RunSet(invocation, services, output);
         case Command::Backups:
-            return RunBackups(invocation, environment, output);
+            return RunBackups(invocation, services, output);
         case Command::Restore:
-            return RunRestore(invocation, environment, output);
+            return RunRestore(invocation, services, output);
     }
     return kUsageError;
 }
@@ -30,16 +30,16 @@ int RunCommand(const Invocation& invocation, const CliEnvironment& environment, 
 
 // The store's guard errors come from the configuration's field settings, checked before any
 // savegame is written.
-int RunCli(const std::vector<std::string>& arguments, const CliEnvironment& environment,
+int RunCli(const std::vector<std::string>& arguments, const StoreServices& services,
            CliOutput& output) {
-    ParsedCommandLine parsed = ParseArguments(arguments);
-    if (!parsed.invocation) {
+    CliCommandLine parsed = ParseArguments(arguments);
+    if (!parsed.request) {
         output.out += parsed.out;
         output.err += parsed.err;
         return parsed.exitCode;
     }
     try {
-        return RunCommand(*parsed.invocation, environment, output);
+        return RunCommand(*parsed.request, services, output);
     } catch (const GuardError& error) {
         output.Complain(std::string("the field settings of the configuration file (Quenmark.cfg) "
                                     "cannot be used: ") +

@@ -10,15 +10,15 @@ namespace ardvane::cli {
 
 using namespace Qt::StringLiterals;
 
-int RunBackups(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
-    if (environment.backupsFolder.empty()) {
+int RunBackups(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
+    if (services.backupsFolder.empty()) {
         output.Complain("no backups folder: set HOME or XDG_STATE_HOME");
         return kUsageError;
     }
-    const std::vector<CataloguedSet> sets = CatalogueBackupSets(environment.backupsFolder);
+    const std::vector<CataloguedSet> sets = CatalogueBackupSets(services.backupsFolder);
     if (invocation.json) {
         QJsonObject document;
-        PutBytes(document, u"folder"_s, environment.backupsFolder);
+        PutBytes(document, u"folder"_s, services.backupsFolder);
         QJsonArray list;
         for (const CataloguedSet& set : sets) {
             list.append(BackupSetJson(set));

@@ -23,17 +23,17 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
-int RunList(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+int RunList(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
     const std::string folder = FolderOperand(invocation.operands.front());
     if (!IsFolder(folder)) {
         output.Complain("'" + PrintableBytes(invocation.operands.front()) +
                         "': no such folder; name the folder that holds the savegames");
         return kUsageError;
     }
-    const Configuration configuration = environment.loadConfiguration();
+    const Configuration configuration = services.loadConfiguration();
     std::vector<Unreadable> unreadable;
     const FolderSaveGames saveGames =
-        ReadFolder(folder, configuration.Offsets, *environment.files, unreadable);
+        ReadFolder(folder, configuration.Offsets, *services.files, unreadable);
     for (const Unreadable& leftOut : unreadable) {
         output.Complain("left out '" + PrintableBytes(leftOut.path) + "': " + leftOut.reason);
     }

@@ -58,13 +58,13 @@ std::vector<BackedUpFile> ChosenFiles(const CataloguedSet& set,
 
 }  // namespace
 
-int RunRestore(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
-    if (environment.backupsFolder.empty()) {
+int RunRestore(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
+    if (services.backupsFolder.empty()) {
         output.Complain("no backups folder: set HOME or XDG_STATE_HOME");
         return kUsageError;
     }
     const std::string& name = invocation.operands.front();
-    const auto set = SetNamed(environment.backupsFolder, name);
+    const auto set = SetNamed(services.backupsFolder, name);
     if (!set) {
         output.Complain("no backup set named '" + PrintableBytes(name) +
                         "'; see 'ardvane-cli backups' for the sets there are");
@@ -80,13 +80,13 @@ int RunRestore(const Invocation& invocation, const CliEnvironment& environment, 
     if (!mistakes.empty()) {
         return kUsageError;
     }
-    const Configuration configuration = environment.loadConfiguration();
+    const Configuration configuration = services.loadConfiguration();
     const auto notRestored = RestoreBackedUpFiles(
-        environment.backupsFolder + set->Name + '/', files, *environment.files,
-        {environment.backupsFolder, configuration.BackupsKept, environment.backupFiles});
+        services.backupsFolder + set->Name + '/', files, *services.files,
+        {services.backupsFolder, configuration.BackupsKept, services.backupFiles});
     for (const NotRestoredFile& file : notRestored) {
         output.Complain("'" + PrintableBytes(file.File.Folder + file.File.FileName) +
-                        "' not restored: " + NotRestoredText(file.Reason));
+                        "' not restored: " + NotRestoredReasonText(file.Reason));
     }
     return notRestored.empty() ? kDone : kNotAllWritten;
 }

@@ -87,7 +87,7 @@ void ApplyEdits(FolderSaveGames& saveGames, const Edits& edits,
     saveGames.list.SetValuesChanged(!entries.empty());
 }
 
-void PrintDryRun(const ReadSaveGames& read, const Edits& edits,
+void PrintDryRun(const NamedSaveGames& read, const Edits& edits,
                  const std::optional<std::string>& newName, CliOutput& output) {
     for (const FolderSaveGames& saveGames : read.folders) {
         const auto& entries = saveGames.list.Entries();
@@ -100,20 +100,20 @@ void PrintDryRun(const ReadSaveGames& read, const Edits& edits,
 }
 
 // Writes every folder's savegames with one backup set; true when all were written.
-bool WriteAll(ReadSaveGames& read, const Configuration& configuration,
-              const CliEnvironment& environment, CliOutput& output) {
+bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
+              const StoreServices& services, CliOutput& output) {
     std::vector<SaveGamesToWrite> folders;
     for (FolderSaveGames& saveGames : read.folders) {
         folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
     }
     const auto notWritten = WriteChangedSaveGames(
-        folders, configuration.Offsets, *environment.files,
-        {environment.backupsFolder, configuration.BackupsKept, environment.backupFiles});
+        folders, configuration.Offsets, *services.files,
+        {services.backupsFolder, configuration.BackupsKept, services.backupFiles});
     bool all = true;
     for (std::size_t folder = 0; folder < folders.size(); ++folder) {
         for (const NotWrittenSaveGame& saveGame : notWritten[folder]) {
             output.Complain("'" + PrintableBytes(folders[folder].Folder + saveGame.FileName) +
-                            "' " + NotWrittenText(saveGame.Reason));
+                            "' " + NotWrittenReasonText(saveGame.Reason));
             all = false;
         }
     }
@@ -122,12 +122,12 @@ bool WriteAll(ReadSaveGames& read, const Configuration& configuration,
 
 }  // namespace
 
-int RunSet(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+int RunSet(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
     const CheckedPaths checked = CheckSaveGamePaths(invocation.operands);
     for (const std::string& mistake : checked.mistakes) {
         output.Complain(mistake);
     }
-    const Configuration configuration = environment.loadConfiguration();
+    const Configuration configuration = services.loadConfiguration();
     std::string problem;
     const std::optional<std::string> newName =
         NewName(invocation.edits, configuration.Offsets, problem);
@@ -140,8 +140,7 @@ int RunSet(const Invocation& invocation, const CliEnvironment& environment, CliO
     // Everything the writer checks of the configuration and the name, before the first write:
     // a guard error ends the command here.
     BuildNameBlock(configuration.Offsets, newName.value_or(""));
-    ReadSaveGames read =
-        ReadNamedSaveGames(checked.paths, configuration.Offsets, *environment.files);
+    NamedSaveGames read = ReadNamedSaveGames(checked.paths, configuration.Offsets, *services.files);
     for (const Unreadable& unreadable : read.unreadable) {
         output.Complain("'" + PrintableBytes(unreadable.path) + "' " + unreadable.reason);
     }
@@ -152,7 +151,7 @@ int RunSet(const Invocation& invocation, const CliEnvironment& environment, CliO
         for (FolderSaveGames& saveGames : read.folders) {
             ApplyEdits(saveGames, invocation.edits, newName);
         }
-        written = WriteAll(read, configuration, environment, output) && written;
+        written = WriteAll(read, configuration, services, output) && written;
     }
     return written ? kDone : kNotAllWritten;
 }

@@ -8,7 +8,7 @@
 
 namespace ardvane::cli {
 
-int RunShow(const Invocation& invocation, const CliEnvironment& environment, CliOutput& output) {
+int RunShow(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
     const CheckedPaths checked = CheckSaveGamePaths(invocation.operands);
     for (const std::string& mistake : checked.mistakes) {
         output.Complain(mistake);
@@ -16,9 +16,9 @@ int RunShow(const Invocation& invocation, const CliEnvironment& environment, Cli
     if (!checked.mistakes.empty()) {
         return kUsageError;
     }
-    const Configuration configuration = environment.loadConfiguration();
-    const ReadSaveGames read =
-        ReadNamedSaveGames(checked.paths, configuration.Offsets, *environment.files);
+    const Configuration configuration = services.loadConfiguration();
+    const NamedSaveGames read =
+        ReadNamedSaveGames(checked.paths, configuration.Offsets, *services.files);
     for (const Unreadable& unreadable : read.unreadable) {
         output.Complain("'" + PrintableBytes(unreadable.path) + "' " + unreadable.reason);
     }

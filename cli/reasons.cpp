@@ -21,7 +21,7 @@ std::string UnreadableReason(const std::string& path) {
     return "cannot be opened for reading; check its permissions";
 }
 
-std::string NotWrittenText(NotWrittenReason reason) {
+std::string NotWrittenReasonText(NotWrittenReason reason) {
     switch (reason) {
         case NotWrittenReason::NotARegularFile:
             return "is no longer a regular file (gone, or now a link or a folder); not written";
@@ -38,7 +38,7 @@ std::string NotWrittenText(NotWrittenReason reason) {
     return "was not written";
 }
 
-std::string NotRestoredText(NotRestoredReason reason) {
+std::string NotRestoredReasonText(NotRestoredReason reason) {
     switch (reason) {
         case NotRestoredReason::FolderMissing:
             return "its folder no longer exists; make the folder and restore again";

@@ -11,9 +11,9 @@ namespace ardvane::cli {
 std::string UnreadableReason(const std::string& path);
 
 // Why a savegame was not written, and what to do about it.
-std::string NotWrittenText(NotWrittenReason reason);
+std::string NotWrittenReasonText(NotWrittenReason reason);
 
 // Why a savegame was not restored, and what to do about it.
-std::string NotRestoredText(NotRestoredReason reason);
+std::string NotRestoredReasonText(NotRestoredReason reason);
 
 }  // namespace ardvane::cli

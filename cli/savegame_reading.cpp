@@ -34,9 +34,9 @@ void ReadEntries(FolderSaveGames& saveGames, const FieldOffsets& offsets, FileAc
 
 }  // namespace
 
-ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
-                                 const FieldOffsets& offsets, FileAccess& files) {
-    ReadSaveGames read;
+NamedSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
+                                  const FieldOffsets& offsets, FileAccess& files) {
+    NamedSaveGames read;
     std::map<std::string, FolderSaveGames*> byFolder;
     for (const SaveGamePath& path : paths) {
         FolderSaveGames*& saveGames = byFolder[path.folder];

@@ -25,15 +25,16 @@ struct Unreadable {
     std::string reason;
 };
 
-struct ReadSaveGames {
+// The savegames named on the command line, read, by folder.
+struct NamedSaveGames {
     std::deque<FolderSaveGames> folders;  // in the order their first savegame was named
     std::vector<Unreadable> unreadable;
 };
 
 // Reads every named savegame with the store's reader, one folder at a time. The store's guard
 // errors pass through.
-ReadSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
-                                 const FieldOffsets& offsets, FileAccess& files);
+NamedSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
+                                  const FieldOffsets& offsets, FileAccess& files);
 
 // Reads a folder as Open does: the scan, then the reader. The entries the reader left out are
 // added to unreadable. Throws std::bad_alloc when the scan runs out of memory.

@@ -93,7 +93,7 @@ void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const Fie
                         ScenarioListPort& port, FileAccess& files) {
     FieldLayout layout(offsets);
     EntrySieve entries(list.Entries());
-    const FileHandle heldFolder(files, files.OpenFolder(folder));
+    const FileHandle heldFolder(files, files.OpenFolderDescriptor(folder));
     PathsInFolder paths(folder);
     std::string item;
     while (!entries.Done()) {

@@ -48,7 +48,7 @@ class PosixFileAccess final : public FileAccess {
 
     // Only a path ending in '/' is the folder that its files' paths lie in. O_PATH needs no
     // right to read the folder, only to pass through it, as opening a file by its path does.
-    int OpenFolder(const std::string& folder) override {
+    int OpenFolderDescriptor(const std::string& folder) override {
         if (folder.empty() || folder.back() != '/') {
             return -1;
         }

@@ -10,9 +10,9 @@
 
 namespace ardvane {
 
-// One file of a folder opened with FileAccess::OpenFolder: the folder's descriptor (-1 when it
-// could not be opened), the file's name in it and its whole path. Name and Path are the same
-// file.
+// One file of a folder opened with FileAccess::OpenFolderDescriptor: the folder's descriptor (-1
+// when it could not be opened), the file's name in it and its whole path. Name and Path are the
+// same file.
 struct FileInFolder {
     int FolderDescriptor;
     const std::string& Name;
@@ -30,7 +30,7 @@ class FileAccess {
     // A folder (a path ending in '/') whose files are about to be opened one after another,
     // closed with Close. -1 when it cannot be opened, or when this seam opens files only by
     // their paths.
-    virtual int OpenFolder(const std::string& /*folder*/) { return -1; }
+    virtual int OpenFolderDescriptor(const std::string& /*folder*/) { return -1; }
     // Opens file exactly as OpenForReading(file.Path) does. The system's calls find it from the
     // folder's descriptor instead, without walking the folder's path again for every file.
     virtual int OpenForReadingIn(const FileInFolder& file) { return OpenForReading(file.Path); }

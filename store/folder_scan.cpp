@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/dir_stream.h"
 #include "store/dos_time.h"
 #include "store/newest_first_order.h"
 
@@ -21,11 +22,6 @@ namespace {
 constexpr int CellsPerEntry = 7;
 // Enough for a typical folder without regrowing; larger folders double from here.
 constexpr std::size_t InitialRoom = 256;
-
-struct FolderCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-using OpenFolder = std::unique_ptr<DIR, FolderCloser>;
 
 struct FoundSaveGames {
     std::vector<SaveGameEntry> entries;
@@ -52,7 +48,7 @@ void Take(FoundSaveGames& found, const char* name, const struct stat& status,
 // cannot be opened.
 FoundSaveGames FindSaveGames(const std::string& folder, CellAllocator& allocator) {
     FoundSaveGames found;
-    const OpenFolder dir(opendir(folder.c_str()));
+    const DirStream dir(opendir(folder.c_str()));
     if (!dir) {
         return found;
     }

@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
     application.setDialogs(&dialogs);
     FormServices services;
     services.dialogs = &dialogs;
-    services.loadConfiguration = [] { return ardvane::Configuration(); };
+    services.store.loadConfiguration = [] { return ardvane::Configuration(); };
     services.endProgram = [](int) {};
     TForm1 form(std::move(services));
     if (!ShowActivated(form)) {

@@ -90,7 +90,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     void OpenPendingPath();
     void CloseFolder();
     void ResetWindow();
-    void OpenFolder(const std::string& path);
+    void LoadFolder(const std::string& path);
     void ShowFirstEntry();
     void ShowSelectedEntry();
     void HideValueEditors() override;

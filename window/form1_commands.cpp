@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "store/field_writer.h"
+#include "store/last_opened.h"
 #include "store/paths_in_folder.h"
+#include "window/first_dialog_start.h"
 #include "window/form1.h"
-#include "window/last_opened.h"
 #include "window/path_text.h"
 
 using namespace Qt::StringLiterals;
@@ -120,7 +121,7 @@ void TForm1::OpenChosenFile(const std::function<std::optional<std::string>()>& c
     lastChosenPath_ = PathText(*path);
     RememberLastOpened(services_.lastOpenedRecord, *path);
     saveGameFolder_ = FolderOf(*path);
-    OpenFolder(*path);
+    LoadFolder(*path);
 }
 
 // Save.
@@ -198,8 +199,9 @@ bool TForm1::SaveAndReport() {
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
-        result = SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.files,
-                             {services_.backupsFolder, backupsKept_, services_.backupFiles});
+        result =
+            SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.store.files,
+                        {services_.store.backupsFolder, backupsKept_, services_.store.backupFiles});
     }
     if (!result.WriterRan) {
         return true;

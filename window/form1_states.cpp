@@ -33,7 +33,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::Form1_activate() {
     list_.Entries().clear();
     list_.SetValuesChanged(false);
-    const Configuration configuration = services_.loadConfiguration();
+    const Configuration configuration = services_.store.loadConfiguration();
     offsets_ = configuration.Offsets;
     backupsKept_ = configuration.BackupsKept;
     BitBtn3->setFocus();
@@ -60,7 +60,7 @@ void TForm1::ResetWindow() {
     Label5->clear();
 }
 
-void TForm1::OpenFolder(const std::string& path) {
+void TForm1::LoadFolder(const std::string& path) {
     const std::string folder = FolderOf(path);
     if (services_.scanFolder(list_, folder) == ScanOutcome::OutOfMemory) {
         EndForLackOfMemory();
@@ -73,7 +73,7 @@ void TForm1::OpenFolder(const std::string& path) {
     {
         // Commands that arrive while the store lets events through leave the list alone.
         const QScopedValueRollback busy(busy_, true);
-        ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.files);
+        ReadSaveGameFields(list_, folder, offsets_, *scenarioList_, *services_.store.files);
     }
     // The reader drops every entry that cannot be opened; with none left the folder holds no
     // savegame after all, and the window stays empty.

@@ -3,12 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "store/backup/backup_files.h"
-#include "store/configuration.h"
-#include "store/file_access.h"
 #include "store/folder_scan.h"
 #include "store/savegame_list.h"
-#include "store/user_folders.h"
+#include "store/store_services.h"
 #include "window/dialogs.h"
 
 namespace ardvane {
@@ -16,11 +13,7 @@ namespace ardvane {
 // What the main window needs from the program around it. Tests replace each part.
 struct FormServices {
     Dialogs* dialogs = nullptr;
-    FileAccess* files = &SystemFileAccess();
-    // Where Save keeps its backup sets, and their file calls.
-    std::string backupsFolder = BackupsFolder(CurrentUserEnvironment());
-    BackupFiles* backupFiles = &SystemBackupFiles();
-    std::function<Configuration()> loadConfiguration = [] { return LoadConfiguration(); };
+    StoreServices store;
     // Tests make the scan run out of memory through it.
     std::function<ScanOutcome(SaveGameList&, const std::string& folder)> scanFolder =
         [](SaveGameList& list, const std::string& folder) { return ScanFolder(list, folder); };

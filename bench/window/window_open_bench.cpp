@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/savegame_folder.h"
+#include "bench/shaped_folder.h"
 #include "bench/side_by_side.h"
 #include "store/field_reader.h"
 #include "store/folder_scan.h"
@@ -211,7 +211,7 @@ int main(int argc, char* argv[]) {
     } folders[] = {{"9999 savegames of 600 bytes, ties of 200", TieHeavySmall},
                    {"9999 savegames of 600 B to 64 KiB, ties of 10", TiesOfTenMixed}};
     for (const auto& folder : folders) {
-        const SaveGameFolder made(folder.shape);
+        const ShapedFolder made(folder.shape);
         std::printf("%s:\n", folder.name);
         OpenSideBySide(made.Folder(), rounds);
         const long ours = PeakInOwnProcess(argv[0], made.Folder());

@@ -142,4 +142,14 @@ BackupFiles& SystemBackupFiles() {
     return files;
 }
 
+bool MakeFolders(BackupFiles& files, const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        if (files.MakeFolder(folder.substr(0, slash + 1)) == BackupFiles::FolderMade::Failed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace ardvane

@@ -29,4 +29,7 @@ class BackupFiles {
 // The real calls (POSIX).
 BackupFiles& SystemBackupFiles();
 
+// Makes folder (ending in '/') and every folder above it that is missing.
+bool MakeFolders(BackupFiles& files, const std::string& folder);
+
 }  // namespace ardvane

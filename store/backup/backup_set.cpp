@@ -27,17 +27,6 @@ std::string NumberedName(const std::string& name, int number) {
     return number == 1 ? name : name + '.' + std::to_string(number);
 }
 
-// Makes folder (ending in '/') and every folder above it that is missing.
-bool MakeFolders(BackupFiles& files, const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-         slash = folder.find('/', slash + 1)) {
-        if (files.MakeFolder(folder.substr(0, slash + 1)) == BackupFiles::FolderMade::Failed) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 BackupSet::BackupSet(const std::string& backupsFolder, std::string name, BackupFiles& files,

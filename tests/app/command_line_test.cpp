@@ -13,9 +13,8 @@
 #include "tests/desktop/program_session.h"
 #include "tests/support/temp_folder.h"
 
-using ardvane::AbsolutePath;
-using ardvane::CommandLine;
 using ardvane::ParseCommandLine;
+using ardvane::ProgramCommandLine;
 
 namespace {
 
@@ -59,10 +58,10 @@ TEST_F(ParseCommandLineTest, HandsOnAnExistingPathAsGiven) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const CommandLine commandLine = ParseCommandLine(row.arguments);
-        EXPECT_FALSE(commandLine.exitCode);
-        EXPECT_EQ(commandLine.path, row.path);
-        EXPECT_EQ(commandLine.standardOutput + commandLine.standardError, "");
+        const ProgramCommandLine commandLine = ParseCommandLine(row.arguments);
+        ASSERT_TRUE(commandLine.request);
+        EXPECT_EQ(commandLine.request->path, row.path);
+        EXPECT_EQ(commandLine.out + commandLine.err, "");
     }
 }
 
@@ -147,11 +146,13 @@ TEST(CommandLineStartTest, AnExistingPathStartsTheWindow) {
 }
 
 // The running copy may have another working folder: a relative path is made absolute first.
-TEST(CommandLinePathTest, AGivenPathIsMadeAbsolute) {
-    const std::string here = std::filesystem::current_path().string();
-    EXPECT_EQ(AbsolutePath("/a/B.SAV"), "/a/B.SAV");
-    EXPECT_EQ(AbsolutePath("a/B.SAV"), here + "/a/B.SAV");
-    EXPECT_EQ(AbsolutePath("B.SAV"), here + "/B.SAV");
+TEST_F(ParseCommandLineTest, MakesARelativePathAbsolute) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.Path());
+    const ProgramCommandLine commandLine = ParseCommandLine({"ardvane", "ONE.SAV"});
+    std::filesystem::current_path(here);
+    ASSERT_TRUE(commandLine.request);
+    EXPECT_EQ(commandLine.request->path, savegame_);
 }
 
 }  // namespace

@@ -55,13 +55,13 @@ class CliTest : public ::testing::Test {
 
     CliRun Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "ardvane-cli");
-        CliEnvironment environment;
-        environment.files = &files;
-        environment.backupFiles = &backupFiles;
-        environment.backupsFolder = state.Folder() + "backups/";
-        environment.loadConfiguration = [this] { return configuration; };
+        StoreServices services;
+        services.files = &files;
+        services.backupFiles = &backupFiles;
+        services.backupsFolder = state.Folder() + "backups/";
+        services.loadConfiguration = [this] { return configuration; };
         CliOutput output;
-        const int exitCode = RunCli(arguments, environment, output);
+        const int exitCode = RunCli(arguments, services, output);
         return {exitCode, output.out, output.err};
     }
 

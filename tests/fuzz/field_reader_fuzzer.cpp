@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> fileNames;
     std::vector<SaveGame> opened;
     for (const SaveGame& saveGame : saveGames) {
-        files.Add(SaveGameFolder + saveGame.fileName, saveGame.bytes, saveGame.fault);
+        files.Add(kFuzzFolder + saveGame.fileName, saveGame.bytes, saveGame.fault);
         fileNames.push_back(saveGame.fileName);
         if (saveGame.Opens()) {
             opened.push_back(saveGame);
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<std::string> error;
     try {
-        ReadSaveGameFields(list, SaveGameFolder, offsets, port, files);
+        ReadSaveGameFields(list, kFuzzFolder, offsets, port, files);
     } catch (const GuardError& guardError) {
         error = guardError.what();
     }

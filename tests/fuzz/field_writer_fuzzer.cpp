@@ -64,7 +64,7 @@ SaveGame TakeSaveGame(std::string_view chunk, char letter, std::size_t number) {
         saveGame.entry.*field.Value = TakeValue(input);
     }
     saveGame.bytes = input.Rest();
-    saveGame.path = SaveGameFolder + saveGame.entry.FileName;
+    saveGame.path = kFuzzFolder + saveGame.entry.FileName;
     saveGame.fault = FaultOf(letter);
     saveGame.changedOnDisk = (letter | 0x20) == 'd';
     return saveGame;
@@ -261,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<std::vector<NotWrittenSaveGame>> notWritten;
     try {
-        notWritten = WriteChangedSaveGames(list, SaveGameFolder, offsets, port, files);
+        notWritten = WriteChangedSaveGames(list, kFuzzFolder, offsets, port, files);
     } catch (const GuardError&) {
         // Ends the save where the layout or a name cannot be written; the checks below still hold.
     }

@@ -62,7 +62,7 @@ inline MemoryFileAccess::Fault FaultOf(char letter) {
 }
 
 // Where the savegames lie for the store; the memory behind the file calls knows no other folder.
-inline const std::string SaveGameFolder = "/savegames/";
+inline const std::string kFuzzFolder = "/savegames/";
 
 inline std::string SaveGameFileName(std::size_t saveGame) {
     return std::to_string(saveGame) + ".SAV";

@@ -37,7 +37,7 @@ TEST_P(OpenInFolderTest, OpensWhatOpeningByPathOpens) {
     const TempFolder elsewhere;
     GetParam().make(folder, elsewhere);
     FileAccess& files = SystemFileAccess();
-    const FileHandle heldFolder(files, files.OpenFolder(folder.Folder()));
+    const FileHandle heldFolder(files, files.OpenFolderDescriptor(folder.Folder()));
     ASSERT_TRUE(heldFolder.IsOpen());
     const std::string path = folder.PathOf(EntryName);
 
@@ -81,16 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without the closing '/' the path is no folder that its files' paths lie in; a missing folder
 // cannot be held either. The reader then opens every file by its path.
-TEST(OpenFolder, HoldsOnlyAnExistingFolderGivenWithItsClosingSlash) {
+TEST(OpenFolderDescriptor, HoldsOnlyAnExistingFolderGivenWithItsClosingSlash) {
     const TempFolder folder;
     FileAccess& files = SystemFileAccess();
     std::string withoutSlash = folder.Folder();
     withoutSlash.pop_back();
 
-    EXPECT_EQ(files.OpenFolder(withoutSlash), -1);
-    EXPECT_EQ(files.OpenFolder(folder.PathOf("missing/")), -1);
-    EXPECT_EQ(files.OpenFolder(""), -1);
-    const FileHandle held(files, files.OpenFolder(folder.Folder()));
+    EXPECT_EQ(files.OpenFolderDescriptor(withoutSlash), -1);
+    EXPECT_EQ(files.OpenFolderDescriptor(folder.PathOf("missing/")), -1);
+    EXPECT_EQ(files.OpenFolderDescriptor(""), -1);
+    const FileHandle held(files, files.OpenFolderDescriptor(folder.Folder()));
     EXPECT_TRUE(held.IsOpen());
 }
 

@@ -99,10 +99,10 @@ class Harness {
     bool Start() {
         ardvane::FormServices services;
         services.dialogs = &dialogs;
-        services.files = &files;
-        services.backupsFolder = BackupsFolder();
-        services.backupFiles = &backupFiles;
-        services.loadConfiguration = [this] {
+        services.store.files = &files;
+        services.store.backupsFolder = BackupsFolder();
+        services.store.backupFiles = &backupFiles;
+        services.store.loadConfiguration = [this] {
             ++configurationLoads;
             return ardvane::Configuration{offsets, backupsKept};
         };

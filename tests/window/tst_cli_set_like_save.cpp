@@ -111,11 +111,11 @@ class CliSetLikeSave : public QObject {
         QCOMPARE(h.dialogs.shown.back().text, u"SaveGames successful changed!"_s);
 
         QTemporaryDir state;
-        CliEnvironment environment;
-        environment.backupsFolder = QFile::encodeName(state.path()).toStdString() + "/backups/";
-        environment.loadConfiguration = [] { return ardvane::Configuration{}; };
+        ardvane::StoreServices services;
+        services.backupsFolder = QFile::encodeName(state.path()).toStdString() + "/backups/";
+        services.loadConfiguration = [] { return ardvane::Configuration{}; };
         CliOutput output;
-        QCOMPARE(RunCli(CliArguments(copyPath, name, values), environment, output), 0);
+        QCOMPARE(RunCli(CliArguments(copyPath, name, values), services, output), 0);
 
         const std::string saved = h.BytesOf("GAME.SAV");
         QCOMPARE(fixture::ReadFile(copyPath), saved);

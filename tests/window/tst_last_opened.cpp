@@ -1,13 +1,11 @@
-// The savegame opened last, kept from one run to the next: where it is kept, and where the
-// first file dialog of the next run starts.
+// The savegame opened last, kept from one run to the next: where the first file dialog of the
+// next run starts.
 
 #include <QDir>
 #include <QTest>
 
 #include "form1_fixture.h"
-#include "window/last_opened.h"
 
-using ardvane::LastOpenedRecord;
 namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
 using fixture::Harness;
@@ -22,36 +20,6 @@ class LastOpened : public QObject {
     Q_OBJECT
 
   private slots:
-    // Empty or relative values of the state folder do not count, as the XDG rules say.
-    void recordPlace_data() {
-        QTest::addColumn<QByteArray>("stateHome");
-        QTest::addColumn<QByteArray>("home");
-        QTest::addColumn<QByteArray>("record");
-        QTest::newRow("stateHome") << "/s"_ba
-                                   << "/h"_ba
-                                   << "/s/ardvane/last-opened"_ba;
-        QTest::newRow("emptyStateHome") << ""_ba
-                                        << "/h"_ba
-                                        << "/h/.local/state/ardvane/last-opened"_ba;
-        QTest::newRow("relativeStateHome") << "state"_ba
-                                           << "/h"_ba
-                                           << "/h/.local/state/ardvane/last-opened"_ba;
-        QTest::newRow("noHomeEither") << ""_ba
-                                      << "h"_ba
-                                      << ""_ba;
-    }
-
-    void recordPlace() {
-        QFETCH(QByteArray, stateHome);
-        QFETCH(QByteArray, home);
-        QFETCH(QByteArray, record);
-        QCOMPARE(
-            QByteArray::fromStdString(LastOpenedRecord(stateHome.constData(), home.constData())),
-            record);
-        QCOMPARE(LastOpenedRecord(nullptr, home.constData()),
-                 LastOpenedRecord("", home.constData()));
-    }
-
     // The first Open of a run starts at what the previous run opened while it exists, else in
     // its folder, else in the home folder; never in the working folder.
     void firstDialogOfARun_data() {

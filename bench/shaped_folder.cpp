@@ -1,4 +1,4 @@
-#include "bench/savegame_folder.h"
+#include "bench/shaped_folder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +26,7 @@ std::string SaveGameBytes(int number, std::size_t size) {
 
 }  // namespace
 
-SaveGameFolder::SaveGameFolder(const FolderShape& shape) {
+ShapedFolder::ShapedFolder(const FolderShape& shape) {
     std::mt19937 random(SizeSeed);
     for (int number = 1; number <= shape.count; ++number) {
         const std::size_t size = shape.smallest + random() % (shape.largest - shape.smallest + 1);

@@ -31,9 +31,9 @@ inline constexpr FolderShape TiesOfTenMixed{MaxSaveGames, MaxSaveGames / 10 + 1,
                                             LargeSize};
 
 // A temporary folder of savegames of one shape, removed with its contents.
-class SaveGameFolder {
+class ShapedFolder {
   public:
-    explicit SaveGameFolder(const FolderShape& shape);
+    explicit ShapedFolder(const FolderShape& shape);
 
     // Ending in '/', as the store takes it.
     const std::string& Folder() const { return folder_.Folder(); }
