@@ -1,6 +1,7 @@
 #include "app/bring_forward.h"
 #include "app/command_line.h"
 #include "app/data_module.h"
+#include "app/display_platform.h"
 #include "app/font_configuration.h"
 #include "app/hand_over.h"
 #include "app/instance_marker.h"
@@ -40,6 +41,8 @@ int RunProgram(int argc, char* argv[]) {
         PrintCommandLineTexts(commandLine);
         return commandLine.exitCode;
     }
+    // Before the font thread: changing the environment is safe only while no other thread runs.
+    ChooseDisplayPlatform();
     FontConfigurationReader fontConfiguration;
     ArdvaneApplication application(argc, argv);
     application.setApplicationName(ApplicationTitle());
