@@ -24,16 +24,17 @@ struct CommandShape {
     std::size_t fewestOperands;
     std::size_t mostOperands;
     bool takesJson;
+    bool takesNames;
     bool takesEdits;
 };
 
 constexpr std::size_t kAny = SIZE_MAX;
 constexpr std::array<CommandShape, 5> kShapes{{
-    {Command::List, "list", 1, 1, true, false},
-    {Command::Show, "show", 1, 1, true, false},
-    {Command::Set, "set", 1, kAny, false, true},
-    {Command::Backups, "backups", 0, 0, true, false},
-    {Command::Restore, "restore", 1, kAny, false, false},
+    {Command::List, "list", 1, 1, true, false, false},
+    {Command::Show, "show", 1, 1, true, false, false},
+    {Command::Set, "set", 1, kAny, false, false, true},
+    {Command::Backups, "backups", 0, 0, true, true, false},
+    {Command::Restore, "restore", 1, kAny, false, false, false},
 }};
 
 CliCommandLine Ending(int exitCode, std::string out, std::string err) {
@@ -55,6 +56,7 @@ const CommandShape* ShapeNamed(const std::string& name) {
 
 const QCommandLineOption kHelp(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption kJson(u"json"_s);
+const QCommandLineOption kNames(u"names"_s);
 const QCommandLineOption kDryRun(u"dry-run"_s);
 const QCommandLineOption kName(u"name"_s, {}, u"TEXT"_s);
 const QCommandLineOption kGold(u"gold"_s, {}, u"N"_s);
@@ -76,6 +78,9 @@ void AddOptions(QCommandLineParser& parser, const CommandShape& shape) {
     parser.addOption(kHelp);
     if (shape.takesJson) {
         parser.addOption(kJson);
+    }
+    if (shape.takesNames) {
+        parser.addOption(kNames);
     }
     if (shape.takesEdits) {
         parser.addOptions({kName, kGold, kLumber, kOil, kDryRun});
@@ -125,6 +130,10 @@ CliCommandLine ParseCommand(const CommandShape& shape, const std::vector<std::st
         return Mistake(std::string(shape.name) + ": wrong number of arguments", usage);
     }
     invocation.json = shape.takesJson && parser.isSet(kJson);
+    invocation.namesOnly = shape.takesNames && parser.isSet(kNames);
+    if (invocation.json && invocation.namesOnly) {
+        return Mistake("--json and --names do not go together", usage);
+    }
     invocation.dryRun = shape.takesEdits && parser.isSet(kDryRun);
     if (!shape.takesEdits) {
         return {std::move(invocation), kDone, {}, {}};

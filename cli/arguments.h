@@ -27,6 +27,8 @@ struct Invocation {
     Command command = Command::List;
     std::vector<std::string> operands;
     bool json = false;
+    // Only the names, one a line (backups), for scripts and shell completion.
+    bool namesOnly = false;
     bool dryRun = false;
     Edits edits;
 };

@@ -33,11 +33,12 @@ const std::array<CommandText, 5> kCommandTexts{{
      "  --lumber N\n"
      "  --oil N\n"
      "  --dry-run     print what would change and write nothing\n"},
-    {Command::Backups, "backups [--json]",
+    {Command::Backups, "backups [--json | --names]",
      "Lists the backup sets, oldest first: each set's name, when it was made, and the\n"
      "savegames it holds.\n"
      "\n"
-     "  --json        print JSON; names and paths also as the hexadecimal of their bytes\n"},
+     "  --json        print JSON; names and paths also as the hexadecimal of their bytes\n"
+     "  --names       print only the sets' names, one a line\n"},
     {Command::Restore, "restore SET [FILE...]",
      "Copies the savegames of backup set SET back to their folders with their saved time\n"
      "stamps, after copying what they replace into a new backup set. With FILEs, only\n"

@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "GONE.SAV"},
         UsageCase{"ShowMissing", {"show", "GAME/GONE.SAV"}, "No such file"},
         UsageCase{"ListMissingFolder", {"list", "GAME/nowhere"}, "no such folder"},
+        UsageCase{"BackupsJsonAndNames", {"backups", "--json", "--names"}, "do not go together"},
+        UsageCase{"NamesOutsideBackups", {"list", "GAME/", "--names"}, "Unknown option 'names'"},
         UsageCase{"RestoreUnknownSet", {"restore", "1999-01-01_00-00-00"}, "no backup set named"}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -129,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"ShortHelp", {"-h"}, "Exit status: 0 done"},
                       HelpCase{"SetHelp", {"set", "--help"}, "--dry-run"},
                       HelpCase{"ListHelp", {"list", "-h"}, "Usage: ardvane-cli list FOLDER"},
-                      HelpCase{"RestoreHelp", {"restore", "--help"}, "restore SET [FILE...]"}),
+                      HelpCase{"RestoreHelp", {"restore", "--help"}, "restore SET [FILE...]"},
+                      HelpCase{"BackupsHelp", {"backups", "--help"}, "--names"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
