@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "tests/desktop/command.h"
-#include "tests/desktop/virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 namespace ardvane::testing {
 namespace {

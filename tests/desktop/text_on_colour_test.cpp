@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/colour_contrast.h"
+#include "tests/support/table_row.h"
 
 namespace ardvane::testing {
 namespace {
@@ -15,46 +16,50 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kLime{0, 255, 64};
 constexpr Rgb kPaleText{240, 240, 240};
 
-TEST(ColourContrastTest, RatiosAsWcagCountsThem) {
-    const struct {
-        const char* name;
-        Rgb a;
-        Rgb b;
-        double ratio;
-    } rows[] = {
-        {"black_on_white", kBlack, kWhite, 21.0},
-        {"white_on_black", kWhite, kBlack, 21.0},
-        {"same_colour", kLime, kLime, 1.0},
-        // The palest grey that still reads on white.
-        {"grey_767676_on_white", {118, 118, 118}, kWhite, 4.54},
-        {"pale_text_on_lime", kPaleText, kLime, 1.20},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_NEAR(ContrastRatio(row.a, row.b), row.ratio, 0.005);
-    }
+struct ContrastRow : TableRow {
+    Rgb a;
+    Rgb b;
+    double ratio;
+};
+
+class ContrastRatioTest : public ::testing::TestWithParam<ContrastRow> {};
+
+TEST_P(ContrastRatioTest, CountsAsWcagDoes) {
+    EXPECT_NEAR(ContrastRatio(GetParam().a, GetParam().b), GetParam().ratio, 0.005);
 }
 
-TEST(ColourContrastTest, ShadesOfOneColourKeepTheirHue) {
-    const struct {
-        const char* name;
-        Rgb a;
-        Rgb b;
-        bool shades;
-    } rows[] = {
-        {"lime_lighter", kLime, {139, 255, 168}, true},
-        {"lime_darker", kLime, {0, 160, 40}, true},
-        {"red_either_side_of_zero", {255, 0, 4}, {255, 4, 0}, true},
-        {"lime_and_cyan", kLime, {0, 255, 255}, false},
-        {"lime_and_selection_blue", kLime, {48, 140, 198}, false},
-        {"grey_has_no_hue", {50, 50, 50}, {60, 60, 60}, false},
-        {"lime_and_white", kLime, kWhite, false},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(AreShadesOfOneColour(row.a, row.b), row.shades);
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ContrastRatioTest,
+    ::testing::Values(ContrastRow{{"BlackOnWhite"}, kBlack, kWhite, 21.0},
+                      ContrastRow{{"WhiteOnBlack"}, kWhite, kBlack, 21.0},
+                      ContrastRow{{"SameColour"}, kLime, kLime, 1.0},
+                      // The palest grey that still reads on white.
+                      ContrastRow{{"Grey767676OnWhite"}, {118, 118, 118}, kWhite, 4.54},
+                      ContrastRow{{"PaleTextOnLime"}, kPaleText, kLime, 1.20}),
+    RowId());
+
+struct ShadesRow : TableRow {
+    Rgb a;
+    Rgb b;
+    bool shades;
+};
+
+class ShadesOfOneColourTest : public ::testing::TestWithParam<ShadesRow> {};
+
+TEST_P(ShadesOfOneColourTest, KeepTheirHue) {
+    EXPECT_EQ(AreShadesOfOneColour(GetParam().a, GetParam().b), GetParam().shades);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ShadesOfOneColourTest,
+    ::testing::Values(ShadesRow{{"LimeLighter"}, kLime, {139, 255, 168}, true},
+                      ShadesRow{{"LimeDarker"}, kLime, {0, 160, 40}, true},
+                      ShadesRow{{"RedEitherSideOfZero"}, {255, 0, 4}, {255, 4, 0}, true},
+                      ShadesRow{{"LimeAndCyan"}, kLime, {0, 255, 255}, false},
+                      ShadesRow{{"LimeAndSelectionBlue"}, kLime, {48, 140, 198}, false},
+                      ShadesRow{{"GreyHasNoHue"}, {50, 50, 50}, {60, 60, 60}, false},
+                      ShadesRow{{"LimeAndWhite"}, kLime, kWhite, false}),
+    RowId());
 
 // A picture of a list: a grey frame row, a selected row in blue with a black mark, three rows
 // shaded from light to dark lime with one pixel of text each, and a lime row without text.

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "tests/desktop/program_session.h"
@@ -15,6 +14,7 @@
 #include "tests/support/colour_contrast.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/savegame_bytes.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane::testing {
@@ -47,26 +47,21 @@ bool IsDark(Rgb colour) {
     return ContrastRatio(colour, kBlack) < ContrastRatio(colour, kWhite);
 }
 
-struct Desktop {
-    const char* name;
+struct Desktop : TableRow {
     EnvironmentChanges theme;
     bool dark;
 };
 
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-    *out << desktop.name;
-}
-
 // GNOME's own theme, light and dark, through Qt's GTK platform theme; and Qt's own colours
 // where there is no desktop to follow.
 const Desktop kDesktops[] = {
-    {"GnomeLight",
+    {{"GnomeLight"},
      {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita"}, {"NO_AT_BRIDGE", "1"}},
      false},
-    {"GnomeDark",
+    {{"GnomeDark"},
      {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}, {"NO_AT_BRIDGE", "1"}},
      true},
-    {"QtOwn",
+    {{"QtOwn"},
      {{"QT_QPA_PLATFORMTHEME", ""}, {"XDG_CURRENT_DESKTOP", ""}, {"DESKTOP_SESSION", ""}},
      false},
 };
@@ -84,7 +79,7 @@ class ReadableColoursTest : public ::testing::TestWithParam<Desktop> {
     // The settled screen, also saved beside the test to look at.
     std::optional<ScreenImage> Grab(const std::string& step) const {
         const std::string picture = std::string(ARDVANE_SCREENSHOT_FOLDER) + "/colours_" +
-                                    GetParam().name + "_" + step + ".png";
+                                    GetParam().id + "_" + step + ".png";
         EXPECT_TRUE(CaptureSettledScreen(session_.DisplayName(), picture));
         return SettledScreenImage(session_.DisplayName());
     }
@@ -120,7 +115,7 @@ TEST_P(ReadableColoursTest, TextOnTheWindowsOwnColoursIsReadable) {
     const auto loaded = Grab("loaded");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(IsDark(loaded->At(client->x + kPlainX, client->y + kPlainY)), GetParam().dark)
-        << "the window does not show the desktop's theme";
+        << "the window does not show the desktop's theme: is qt6-gtk-platformtheme installed?";
     ExpectReadable(*loaded, OnScreen(kScenarioListText, *client), kScenarioListColour,
                    "scenario list");
     ExpectReadable(*loaded, OnScreen(kNameBoxText, *client), kEditBoxColour, "name box");
@@ -142,8 +137,7 @@ TEST_P(ReadableColoursTest, TextOnTheWindowsOwnColoursIsReadable) {
                    "open scenario list");
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ReadableColoursTest, ::testing::ValuesIn(kDesktops),
-                         [](const auto& desktop) { return std::string(desktop.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, ReadableColoursTest, ::testing::ValuesIn(kDesktops), RowId());
 
 }  // namespace
 }  // namespace ardvane::testing
