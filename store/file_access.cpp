@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "store/dos_time.h"
+#include "store/interrupted_calls.h"
 #include "store/regular_file.h"
 
 namespace ardvane {
@@ -91,11 +92,10 @@ class PosixFileAccess final : public FileAccess {
     // Read and write rights for everyone the umask allows, as any program creates its files.
     int CreateNewFile(const std::string& path) override {
         constexpr mode_t Everyone = 0666;
-        int descriptor;
-        do {
-            descriptor =
-                ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Everyone);
-        } while (descriptor < 0 && errno == EINTR);
+        const int descriptor = RetryIfInterrupted([&] {
+            return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          Everyone);
+        });
         return descriptor >= 0 ? descriptor : -1;
     }
 

@@ -5,13 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "store/ascii_case.h"
+
 namespace ardvane {
 namespace {
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
 
 std::vector<std::string> RegularFileNamesMatching(const std::string& folder,
                                                   std::string_view name) {
@@ -20,7 +17,7 @@ std::vector<std::string> RegularFileNamesMatching(const std::string& folder,
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string entryName = entry.path().filename().string();
         std::error_code typeError;
-        if (EqualIgnoringCase(entryName, name) && entry.is_regular_file(typeError)) {
+        if (EqualIgnoringAsciiCase(entryName, name) && entry.is_regular_file(typeError)) {
             matches.push_back(entryName);
         }
     }

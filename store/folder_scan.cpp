@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/ascii_case.h"
 #include "store/dir_stream.h"
 #include "store/dos_time.h"
 #include "store/newest_first_order.h"
@@ -80,17 +81,9 @@ std::vector<SaveGameEntry> NewestFirst(FoundSaveGames found) {
 
 }  // namespace
 
-// "*.SAV" with the letter case ignored: the name ends in ".sav" in any case. Only ASCII
-// letters fold, so names that are not valid text still compare byte for byte.
+// "*.SAV" with the letter case ignored: the name ends in ".sav" in any case.
 bool IsSaveGameName(std::string_view name) {
-    constexpr std::string_view suffix = ".sav";
-    if (name.size() < suffix.size()) {
-        return false;
-    }
-    const std::string_view ending = name.substr(name.size() - suffix.size());
-    return std::equal(ending.begin(), ending.end(), suffix.begin(), [](char byte, char wanted) {
-        return (byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte) == wanted;
-    });
+    return EndsWithIgnoringAsciiCase(name, ".sav");
 }
 
 std::optional<SaveGameEntry> ScanSaveGame(const std::string& folder, const std::string& fileName) {

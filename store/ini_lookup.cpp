@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "store/ascii_case.h"
 #include "store/regular_file.h"
 
 namespace ardvane {
@@ -19,10 +20,6 @@ constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Compares a name that arrives byte by byte, blanks around it dropped, with a wanted name

@@ -1,6 +1,8 @@
 #include "store/number_text.h"
 
+#include <charconv>
 #include <limits>
+#include <system_error>
 
 namespace ardvane {
 namespace {
@@ -8,35 +10,14 @@ namespace {
 constexpr std::int64_t MaxDecimalMagnitude = std::numeric_limits<std::int32_t>::max();
 constexpr std::uint64_t MaxHexPattern = std::numeric_limits<std::uint32_t>::max();
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-// Digits only, at least one, and the value at most maxValue; leading zeros never overflow.
+// Digits only, at least one, and the value at most maxValue.
 std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base,
                                          std::uint64_t maxValue) {
-    if (digits.empty()) {
-        return std::nullopt;
-    }
+    const char* end = digits.data() + digits.size();
     std::uint64_t value = 0;
-    for (char c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0 || digit >= base) {
-            return std::nullopt;
-        }
-        value = value * base + digit;
-        if (value > maxValue) {
-            return std::nullopt;
-        }
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc() || stop != end || value > maxValue) {
+        return std::nullopt;
     }
     return value;
 }

@@ -8,6 +8,8 @@
 #include <array>
 #include <cerrno>
 
+#include "store/interrupted_calls.h"
+
 namespace ardvane {
 
 int OpenRegularFile(const std::string& path, int accessMode, Links links) {
@@ -19,10 +21,8 @@ int OpenRegularFile(const std::string& path, int accessMode, Links links) {
 int OpenRegularFileAt(int folderDescriptor, const std::string& path, int accessMode, Links links) {
     const int flags =
         accessMode | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
-    int descriptor;
-    do {
-        descriptor = ::openat(folderDescriptor, path.c_str(), flags);
-    } while (descriptor < 0 && errno == EINTR);
+    const int descriptor =
+        RetryIfInterrupted([&] { return ::openat(folderDescriptor, path.c_str(), flags); });
     if (descriptor < 0) {
         return -1;
     }

@@ -20,8 +20,9 @@
 
 #include "bench/side_by_side.h"
 #include "bench/startup/first_drawing.h"
-#include "bench/startup/private_display.h"
 #include "bench/startup/started_program.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/virtual_display.h"
 
 namespace ardvane::bench {
 namespace {
@@ -32,33 +33,17 @@ constexpr std::chrono::seconds kTimeout{30};
 constexpr std::size_t kWarmUpRounds = 2;
 
 // Each started program keeps its marker, configuration and state in a folder of its own.
-class ScratchHome {
-  public:
-    ScratchHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "startup-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("no scratch folder");
-        }
-        folder_ = pattern;
-        for (const char* sub : {"runtime", "config", "state"}) {
-            std::filesystem::create_directory(folder_ / sub);
-        }
-        std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
+Environment ScratchHomeVariables(const ardvane::testing::TempFolder& home) {
+    const std::filesystem::path folder = home.Path();
+    for (const char* sub : {"runtime", "config", "state"}) {
+        std::filesystem::create_directory(folder / sub);
     }
-    ~ScratchHome() { std::filesystem::remove_all(folder_); }
-    ScratchHome(const ScratchHome&) = delete;
-    ScratchHome& operator=(const ScratchHome&) = delete;
-
-    Environment Variables() const {
-        return {{"HOME", folder_.string()},
-                {"XDG_RUNTIME_DIR", (folder_ / "runtime").string()},
-                {"XDG_CONFIG_HOME", (folder_ / "config").string()},
-                {"XDG_STATE_HOME", (folder_ / "state").string()}};
-    }
-
-  private:
-    std::filesystem::path folder_;
-};
+    std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
+    return {{"HOME", folder.string()},
+            {"XDG_RUNTIME_DIR", (folder / "runtime").string()},
+            {"XDG_CONFIG_HOME", (folder / "config").string()},
+            {"XDG_STATE_HOME", (folder / "state").string()}};
+}
 
 struct Seconds {
     double wall;
@@ -169,9 +154,13 @@ int main(int argc, char* argv[]) {
     const std::array<std::string, 2> programs = {argv[1], argv[2]};
     const std::string probe = argv[3];
     const int rounds = argc > 4 ? std::atoi(argv[4]) : 21;
-    const ScratchHome home;
-    const PrivateDisplay display;
-    Environment environment = home.Variables();
+    const ardvane::testing::TempFolder home;
+    const ardvane::testing::VirtualDisplay display;
+    if (display.Name().empty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    Environment environment = ScratchHomeVariables(home);
     environment["DISPLAY"] = display.Name();
     environment["QT_QPA_PLATFORM"] = "xcb";
     FirstDrawing watch(display.Name().c_str());

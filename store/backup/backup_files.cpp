@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 
+#include "store/interrupted_calls.h"
 #include "store/regular_file.h"
 
 namespace ardvane {
@@ -17,11 +18,8 @@ constexpr mode_t PrivateFile = 0600;
 constexpr std::size_t KernelCopyChunk = 1 << 30;
 
 int CreateNewFile(const std::string& path) {
-    int descriptor;
-    do {
-        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateFile);
-    } while (descriptor < 0 && errno == EINTR);
-    return descriptor;
+    return RetryIfInterrupted(
+        [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateFile); });
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {

@@ -9,6 +9,7 @@
 
 #include "store/dos_time.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/table_row.h"
 
 namespace ardvane::testing {
 namespace {
@@ -153,8 +154,7 @@ TEST_F(FolderTest, DryRunTellsWhatWouldChangeAndWritesNothing) {
 
 // The savegames that exist but cannot be written are named with their reason; the others are
 // written.
-struct UnwritableCase {
-    const char* what;
+struct UnwritableCase : testing::TableRow {
     std::function<void(FolderTest&)> arrange;
     const char* fileName;
     const char* reason;
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                            };
                        },
                        "new.sav", "no backup of it could be made"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::RowId());
 
 TEST_F(FolderTest, WithBackupsOffSetMakesNoSet) {
     configuration.BackupsKept = 0;

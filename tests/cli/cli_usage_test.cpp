@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/table_row.h"
 
 namespace ardvane::testing {
 namespace {
@@ -14,8 +15,7 @@ using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 // "GAME/" stands for the savegame folder in a case's arguments.
-struct UsageCase {
-    const char* what;
+struct UsageCase : testing::TableRow {
     std::vector<std::string> arguments;
     const char* message;  // a part of what standard error says
 };
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BackupsJsonAndNames", {"backups", "--json", "--names"}, "do not go together"},
         UsageCase{"NamesOutsideBackups", {"list", "GAME/", "--names"}, "Unknown option 'names'"},
         UsageCase{"RestoreUnknownSet", {"restore", "1999-01-01_00-00-00"}, "no backup set named"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::RowId());
 
 TEST_F(CliTest, AConfigurationTheWriterCannotUseEndsWithTwoBeforeAnyWrite) {
     Add("GAME.SAV", "Forest Run", 1000, 2000, 3000, LocalTime(2024, 5, 6, 7, 8, 9));
@@ -109,8 +109,7 @@ TEST_F(CliTest, TheNameLimitFollowsTheConfiguredNameField) {
     EXPECT_THAT(saves.Read("GAME.SAV"), StartsWith(std::string("Five5\x1A\0", 7)));
 }
 
-struct HelpCase {
-    const char* what;
+struct HelpCase : testing::TableRow {
     std::vector<std::string> arguments;
     const char* text;
 };
@@ -133,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"ListHelp", {"list", "-h"}, "Usage: ardvane-cli list FOLDER"},
                       HelpCase{"RestoreHelp", {"restore", "--help"}, "restore SET [FILE...]"},
                       HelpCase{"BackupsHelp", {"backups", "--help"}, "--names"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::RowId());
 
 }  // namespace
 }  // namespace ardvane::testing

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace ardvane::testing {
 

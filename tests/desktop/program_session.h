@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/child_process.h"
-#include "tests/desktop/virtual_display.h"
 #include "tests/desktop/window_manager.h"
 #include "tests/desktop/xdotool.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/virtual_display.h"
 
 namespace ardvane::testing {
 

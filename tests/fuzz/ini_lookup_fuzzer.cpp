@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/ascii_case.h"
 #include "store/field_offsets.h"
 #include "store/ini_lookup.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -35,9 +36,7 @@ constexpr std::array<Lookup, 7> Lookups{{{"SzenarioName", "Offset"},
 
 std::string LowerAscii(std::string_view text) {
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    std::ranges::transform(lower, lower.begin(), ardvane::LowerAscii);
     return lower;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/file_name_lookup.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -76,17 +77,12 @@ TEST(RegularFileInFolderIgnoringCaseTest, AMissingFolderHoldsNone) {
 }
 
 // Environment texts name folders under the test's folder as "$T/...".
-struct FindRow {
-    const char* id;
+struct FindRow : testing::TableRow {
     std::vector<Placed> placed;
     const char* expected;  // under the test's folder; nullptr: none found
     UserEnvironment user{.Home = "$T/home", .ConfigHome = "$T/xdg", .ConfigDirs = "$T/d1:$T/d2"};
     const char* programFolder = "$T/program/";
 };
-
-void PrintTo(const FindRow& row, std::ostream* out) {
-    *out << row.id;
-}
 
 std::string InFolder(std::string text, const TempFolder& root) {
     const std::string folder = root.Folder().substr(0, root.Folder().size() - 1);
@@ -173,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindRow{"OtherSpellingWhenTheExactOneIsNoFile",
                 {{ConfigHomeFile, Kind::Fifo}, {"xdg/ardvane/quenmark.CFG"}, {FirstDirFile}},
                 "xdg/ardvane/quenmark.CFG"}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 TEST(CurrentConfigSearchTest, LooksInTheRealFolderOfTheProgram) {
     EXPECT_EQ(CurrentConfigSearch().ProgramFolder,

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -12,15 +13,10 @@ namespace {
 
 using testing::TempFolder;
 
-struct KeepRow {
-    const char* id;
+struct KeepRow : testing::TableRow {
     std::string text;
     int kept;
 };
-
-void PrintTo(const KeepRow& row, std::ostream* out) {
-    *out << row.id;
-}
 
 class BackupsKeptTest : public ::testing::TestWithParam<KeepRow> {};
 
@@ -44,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BackupsKeptTest,
                                            KeepRow{"Hexadecimal", "$14", DefaultBackupsKept},
                                            KeepRow{"Word", "ten", DefaultBackupsKept},
                                            KeepRow{"BlankInside", "1 0", DefaultBackupsKept}),
-                         [](const auto& info) { return std::string(info.param.id); });
+                         testing::RowId());
 
 TEST(LoadConfigurationTest, ReadsOffsetsAndBackupsKeptFromTheFile) {
     TempFolder folder;

@@ -10,6 +10,7 @@
 
 #include "store/guard_errors.h"
 #include "store/number_text.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -21,8 +22,7 @@ using testing::TempFolder;
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
-struct RangeRow {
-    std::string name;
+struct RangeRow : testing::TableRow {
     std::string text;
     std::int32_t start;
     std::int32_t end;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeRow{"Empty", "", 0, 0, 0}, RangeRow{"NoNumbers", "abc-def", 0, 0, 0},
                       RangeRow{"LargestWidth", "$80000001-0", -Int32Max, 0, Int32Max},
                       RangeRow{"SmallestWidth", "2147483647--1", Int32Max, -1, Int32Min}),
-    [](const ::testing::TestParamInfo<RangeRow>& info) { return info.param.name; });
+    testing::RowId());
 
 TEST(ParseFieldRangeOverflowTest, WidthBeyond32BitsIsAnIntegerOverflow) {
     for (const char* text : {"$80000000-1", "$80000000-0", "2147483647--2", "$80000001-2"}) {
@@ -112,8 +112,7 @@ TEST(LoadFieldOffsetsTest, AFolderInPlaceOfTheFileGivesTheDefaults) {
     ExpectOffsets(LoadFieldOffsets(folder.PathOf("Quenmark.cfg")), Defaults());
 }
 
-struct NotAFileRow {
-    const char* name;
+struct NotAFileRow : testing::TableRow {
     void (*make)(const TempFolder& folder, const std::string& path);
 };
 
@@ -148,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::filesystem::create_symlink(folder.PathOf("nothing"),
                                                                       path);
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowId());
 
 // Reading follows a link to a regular file; only the savegame writes must not.
 TEST(LoadFieldOffsetsTest, ALinkToAFileIsRead) {
@@ -158,8 +157,7 @@ TEST(LoadFieldOffsetsTest, ALinkToAFileIsRead) {
     ExpectOffsets(LoadFieldOffsets(folder.PathOf("Quenmark.cfg")), {.GoldOffset = "1-2"});
 }
 
-struct ConfigRow {
-    std::string name;
+struct ConfigRow : testing::TableRow {
     std::string fileBytes;
     FieldOffsets expected;
 };
@@ -234,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Repeated('x', 1'000'000) + "\n[Gold]\nOffset=" + Repeated('9', 1'000'000) +
                       "\n[Oil]" + Repeated(' ', 1'000'000) + "\nOffset=1-2",
                   {.GoldOffset = Repeated('9', 1023), .OilOffset = "1-2"}}),
-    [](const ::testing::TestParamInfo<ConfigRow>& info) { return info.param.name; });
+    testing::RowId());
 
 }  // namespace
 }  // namespace ardvane

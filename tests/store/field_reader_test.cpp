@@ -18,6 +18,7 @@
 #include "tests/store/store_fixtures.h"
 #include "tests/support/failing_file_access.h"
 #include "tests/support/savegame_bytes.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -34,15 +35,6 @@ using testing::Patched;
 using testing::SaveGameBytes;
 using testing::TempFolder;
 using testing::VectorScenarioList;
-
-// Failure messages name a table row by its id.
-template <typename Row>
-requires requires(const Row& row) {
-    row.id;
-}
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.id;
-}
 
 // What an entry holds before the reading, so a value that is not read shows.
 constexpr std::uint16_t Unread = 4321;
@@ -70,8 +62,7 @@ std::vector<std::string> FileNamesOf(const SaveGameList& list) {
 // The same savegame three times: the first is read field by field, the others in one read.
 constexpr int Copies = 3;
 
-struct FieldCase {
-    const char* id;
+struct FieldCase : testing::TableRow {
     std::string file;
     FieldOffsets offsets;
     std::string item;
@@ -233,10 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Far",
                   31,
                   {0x7f, 2, 3}}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
-struct GuardCase {
-    const char* id;
+struct GuardCase : testing::TableRow {
     FieldOffsets offsets;
     std::string error;
     std::vector<std::string> items;
@@ -308,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, ReadGuardErrorTest,
                                                      {"First"},
                                                      31,
                                                      {1000, 2, Unread}}),
-                         [](const auto& info) { return std::string(info.param.id); });
+                         testing::RowId());
 
 // Folders, links, FIFOs, vanished and unopenable savegames leave the list, so every item stays
 // bound to the entry at its place.
@@ -351,8 +341,7 @@ TEST(ReadSaveGameFieldsTest, NoSaveGameOpensLeavesEmptyListAndNoLimit) {
     EXPECT_EQ(port.pumps, 2);
 }
 
-struct ReadCountCase {
-    const char* id;
+struct ReadCountCase : testing::TableRow {
     FieldOffsets offsets;
     std::function<bool(std::int64_t, std::size_t)> failRead;
     int readsAfterFirst;  // per savegame
@@ -396,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       [](std::int64_t, std::size_t size) { return size > 100; },
                       5}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 class RandomLayouts {
   public:

@@ -16,6 +16,7 @@
 #include "tests/support/failing_file_access.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/savegame_bytes.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -150,14 +151,9 @@ TEST_F(SaveWithBackupsTest, ASaveGameThatCannotBeCopiedIsNotWritten) {
     EXPECT_THAT(OnlySetManifest().Files, ElementsAre(Kept(0, "A.SAV"), Kept(2, "C.SAV")));
 }
 
-struct SetFault {
-    const char* id;
+struct SetFault : testing::TableRow {
     void (*inject)(FailingBackupFiles& backupFiles, const std::string& backups);
 };
-
-void PrintTo(const SetFault& row, std::ostream* out) {
-    *out << row.id;
-}
 
 class SetFaultTest : public SaveWithBackupsTest, public ::testing::WithParamInterface<SetFault> {};
 
@@ -202,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](FailingBackupFiles& backupFiles, const std::string&) {
                                    backupFiles.failFlush = true;
                                }}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 class SaveWithBackupsOfManyKindsTest : public SaveWithBackupsTest {
   protected:

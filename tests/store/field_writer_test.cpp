@@ -18,6 +18,7 @@
 #include "tests/support/failing_file_access.h"
 #include "tests/support/fixture_times.h"
 #include "tests/support/savegame_bytes.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -37,21 +38,11 @@ using testing::TempFolder;
 using testing::VectorScenarioList;
 using WriteFault = FailingFileAccess::WriteFault;
 
-// Failure messages name a table row by its id.
-template <typename Row>
-requires requires(const Row& row) {
-    row.id;
-}
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.id;
-}
-
 std::string Zeros(std::size_t count) {
     return std::string(count, '\0');
 }
 
-struct WriteCase {
-    const char* id;
+struct WriteCase : testing::TableRow {
     FieldOffsets offsets;
     std::string name;
     std::string expected;  // the patterned savegame after the save
@@ -148,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Patched(Patched(WithNameBlock(0, "abc\x1a" + Zeros(29)), 504,
                                   PatternedSaveGame().substr(504, 2)),
                           700, LittleEndian(1000))}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 // The bytes after the terminator are zero up to the written length, whatever name the savegame
 // written before had.
@@ -238,8 +229,7 @@ TEST(WriteChangedSaveGamesTest, ReportsEverySaveGameNotWrittenInFull) {
     EXPECT_TRUE(saved.list.ValuesChanged());
 }
 
-struct ChangeOnDisk {
-    const char* id;
+struct ChangeOnDisk : testing::TableRow {
     // What another program does to game.SAV after it was read.
     void (*change)(const TempFolder& folder);
 };
@@ -296,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        folder.Write("game.SAV", PatternedSaveGame(700));
                                        folder.SetModificationTime("game.SAV", ReadAt);
                                    }}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 // What this program wrote itself is still the file it knows: a second save writes it again.
 TEST(WriteChangedSaveGamesTest, SecondSaveWritesWhatTheFirstSaved) {
@@ -399,8 +389,7 @@ TEST(SaveChangesTest, WritesWhenTheListHoldsEntries) {
     EXPECT_EQ(saved.folder.Read("game.SAV").substr(0, 6), "Saved\x1a");
 }
 
-struct WriteGuardCase {
-    const char* id;
+struct WriteGuardCase : testing::TableRow {
     FieldOffsets offsets;
     std::string error;
     std::string expected;  // the patterned savegame after the failed save
@@ -457,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Patched(Patched(Patched(PatternedSaveGame(), 0, "two\x1a" + Zeros(29)), 440,
                                        LittleEndian(0)),
                                504, LittleEndian(0))}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 }  // namespace
 }  // namespace ardvane

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "store/file_handle.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -18,15 +19,10 @@ using testing::TempFolder;
 
 const std::string EntryName = "entry.SAV";
 
-struct EntryCase {
-    const char* id;
+struct EntryCase : testing::TableRow {
     std::function<void(const TempFolder& folder, const TempFolder& elsewhere)> make;
     bool opens;
 };
-
-void PrintTo(const EntryCase& row, std::ostream* out) {
-    *out << row.id;
-}
 
 class OpenInFolderTest : public ::testing::TestWithParam<EntryCase> {};
 
@@ -77,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ASSERT_EQ(mkfifo(folder.PathOf(EntryName).c_str(), 0600), 0);
                                 },
                                 false}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 // Without the closing '/' the path is no folder that its files' paths lie in; a missing folder
 // cannot be held either. The reader then opens every file by its path.

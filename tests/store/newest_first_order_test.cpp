@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/store/exchange_order_reference.h"
+#include "tests/support/table_row.h"
 
 namespace ardvane {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 using testing::ExchangeOrder;
 using Stamps = std::vector<std::uint32_t>;
 
-struct OrderRow {
-    std::string name;
+struct OrderRow : testing::TableRow {
     Stamps stamps;
     std::vector<int> order;
 };
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderRow{"OneThreeTwo", {1, 3, 2}, {1, 2, 0}},
                       OrderRow{"AllEqual", {7, 7, 7, 7}, {0, 1, 2, 3}},
                       OrderRow{"Year2044AfterYear2043", {63u << 25, 64u << 25}, {1, 0}}),
-    [](const auto& info) { return info.param.name; });
+    testing::RowId());
 
 // Stamps drawn from a few values, so most lists are full of ties. The values sit at both
 // ends of the unsigned range, where a signed comparison would go wrong.
@@ -80,8 +80,7 @@ TEST(NewestFirstOrder, MatchesTheExchangeOnEveryShortList) {
     }
 }
 
-struct ShapeRow {
-    std::string name;
+struct ShapeRow : testing::TableRow {
     std::uint32_t (*stamp)(int place, int count);
 };
 
@@ -114,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                      const int half = count / 2;
                      return std::uint32_t(place < half ? (half - place) / 2 : 2 * count - place);
                  }}),
-    [](const auto& info) { return info.param.name; });
+    testing::RowId());
 
 }  // namespace
 }  // namespace ardvane

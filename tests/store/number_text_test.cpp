@@ -7,14 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/table_row.h"
+
 namespace ardvane {
 namespace {
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
-struct NumberTextRow {
-    std::string name;
+struct NumberTextRow : testing::TableRow {
     std::string text;
     std::optional<std::int32_t> number;
 };
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextRow{"CPrefix", "0x10", std::nullopt},
         NumberTextRow{"NulAfterDigits", std::string("5\0", 2), std::nullopt},
         NumberTextRow{"DecimalPoint", "5.0", std::nullopt}),
-    [](const ::testing::TestParamInfo<NumberTextRow>& info) { return info.param.name; });
+    testing::RowId());
 
 TEST(DecimalTextTest, WritesPlainDecimal) {
     EXPECT_EQ(DecimalText(0), "0");

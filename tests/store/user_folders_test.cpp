@@ -10,21 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/table_row.h"
+
 namespace ardvane {
 namespace {
 
 using ::testing::ElementsAreArray;
 
-struct FoldersRow {
-    const char* id;
+struct FoldersRow : testing::TableRow {
     UserEnvironment environment;
     std::vector<std::string> configFolders;
     std::string backupsFolder;
 };
-
-void PrintTo(const FoldersRow& row, std::ostream* out) {
-    *out << row.id;
-}
 
 class UserFoldersTest : public ::testing::TestWithParam<FoldersRow> {};
 
@@ -68,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {.ConfigHome = "/c", .StateHome = "/s"},
                    {"/c/ardvane/", "/etc/xdg/ardvane/"},
                    "/s/ardvane/backups/"}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 // Sets the variables for one test and puts back what was there before.
 class ScopedEnvironment {

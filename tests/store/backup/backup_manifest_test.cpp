@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/table_row.h"
+
 namespace ardvane {
 namespace {
 
@@ -58,14 +60,9 @@ TEST(BackupManifestTest, ATextCutShortAnywhereIsNoManifest) {
     }
 }
 
-struct BadText {
-    const char* id;
+struct BadText : testing::TableRow {
     std::string text;
 };
-
-void PrintTo(const BadText& row, std::ostream* out) {
-    *out << row.id;
-}
 
 class BadManifestTest : public ::testing::TestWithParam<BadText> {};
 
@@ -98,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"LowerCaseHex", WithFileLine("file\ta\\x0a\t/f/\ta\t1.000000000")},
         BadText{"LoneBackslashAtEnd", WithFileLine("file\ta\\\t/f/\ta\t1.000000000")},
         BadText{"BadFileTime", WithFileLine("file\ta\t/f/\ta\t1.0000000001")}),
-    [](const auto& info) { return std::string(info.param.id); });
+    testing::RowId());
 
 }  // namespace
 }  // namespace ardvane

@@ -17,6 +17,7 @@
 #include "store/file_handle.h"
 #include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -112,8 +113,7 @@ TEST_F(RestoreTest, MakesAGoneSaveGameAnewWithNothingToBackUp) {
     EXPECT_THAT(NewSets(), IsEmpty());
 }
 
-struct PlaceCase {
-    const char* what;
+struct PlaceCase : testing::TableRow {
     std::function<void(const std::string& place, const std::string& folder)> make;
     NotRestoredReason reason;
 };
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::filesystem::remove_all(place.substr(0, place.rfind('/')));
                                 },
                                 NotRestoredReason::FolderMissing}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::RowId());
 
 TEST_F(RestoreTest, ASaveGameThatCannotBeMadeAnewIsReported) {
     std::filesystem::remove(Place());

@@ -1,4 +1,4 @@
-#include "tests/desktop/virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "tests/desktop/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <signal.h>
 #include <spawn.h>
