@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/command.h"
-#include "tests/desktop/virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
