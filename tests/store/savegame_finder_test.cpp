@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/savegame_places.h"
-#include "tests/store/fake_home.h"
+#include "tests/support/fake_home.h"
 
 namespace ardvane {
 namespace {
