@@ -22,6 +22,7 @@
 #include "bench/startup/first_drawing.h"
 #include "bench/startup/private_display.h"
 #include "bench/startup/started_program.h"
+#include "bench/synthetic_home.h"
 
 namespace ardvane::bench {
 namespace {
@@ -31,23 +32,17 @@ using Environment = std::map<std::string, std::string>;
 constexpr std::chrono::seconds kTimeout{30};
 constexpr std::size_t kWarmUpRounds = 2;
 
-// Each started program keeps its marker, configuration and state in a folder of its own.
+// Each started program keeps its marker, configuration and state in a home folder of its own:
+// one the size of a player's, so that the program's search for savegame folders runs while it
+// starts, as it does on a player's machine.
 class ScratchHome {
   public:
     ScratchHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "startup-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("no scratch folder");
-        }
-        folder_ = pattern;
         for (const char* sub : {"runtime", "config", "state"}) {
             std::filesystem::create_directory(folder_ / sub);
         }
         std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
     }
-    ~ScratchHome() { std::filesystem::remove_all(folder_); }
-    ScratchHome(const ScratchHome&) = delete;
-    ScratchHome& operator=(const ScratchHome&) = delete;
 
     Environment Variables() const {
         return {{"HOME", folder_.string()},
@@ -57,7 +52,8 @@ class ScratchHome {
     }
 
   private:
-    std::filesystem::path folder_;
+    SyntheticHome home_;
+    std::filesystem::path folder_ = home_.Home();
 };
 
 struct Seconds {
