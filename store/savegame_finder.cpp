@@ -95,12 +95,11 @@ class FolderWalk {
     FolderCount WalkEntries(DIR* folder, int depth) {
         FolderCount count;
         const int descriptor = ::dirfd(folder);
-        unsigned sinceCheck = 0;
-        while (const dirent* entry = ::readdir(folder)) {
-            if (++sinceCheck == EntriesBetweenChecks && IsStopped()) {
+        unsigned seen = 0;
+        while (const dirent* entry = stopped_ ? nullptr : ::readdir(folder)) {
+            if (++seen % EntriesBetweenChecks == 0 && IsStopped()) {
                 break;
             }
-            sinceCheck %= EntriesBetweenChecks;
             if (IsDotEntry(entry->d_name)) {
                 continue;
             }

@@ -66,6 +66,13 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
+// folder/name.
+std::string Joined(std::string folder, std::string_view name) {
+    folder += '/';
+    folder += name;
+    return folder;
+}
+
 // An absolute path as it is, "~" and "~/..." in home; "" for anything else.
 std::string InHome(const std::string& path, const std::string& home) {
     if (path.starts_with('/')) {
@@ -82,7 +89,7 @@ class PlaceList {
     explicit PlaceList(std::string home) : home_(std::move(home)) {}
 
     // home/relative when it is a folder.
-    void AddInHome(std::string_view relative) { Add(home_ + "/" + std::string(relative)); }
+    void AddInHome(std::string_view relative) { Add(Joined(home_, relative)); }
 
     // path when it is a folder that is no place yet by any path.
     void Add(const std::string& path) {
@@ -96,19 +103,19 @@ class PlaceList {
     // folder/NAME + below for every NAME in folder ("" below: the subfolder itself).
     void AddEachIn(const std::string& folder, std::string_view below) {
         for (const std::string& name : NamesIn(folder)) {
-            Add(folder + "/" + name + std::string(below));
+            Add(Joined(folder, name) += below);
         }
     }
 
     // The paths that pathsIn finds in the files of home/relative whose names end in suffix.
     void AddNamedInFiles(std::string_view relative, std::string_view suffix,
                          const PathsInText& pathsIn) {
-        const std::string folder = home_ + "/" + std::string(relative);
+        const std::string folder = Joined(home_, relative);
         for (const std::string& name : NamesIn(folder)) {
             if (!name.ends_with(suffix)) {
                 continue;
             }
-            const auto text = ReadRegularFile(folder + "/" + name, ConfigLimit, Links::Follow);
+            const auto text = ReadRegularFile(Joined(folder, name), ConfigLimit, Links::Follow);
             for (const std::string& path : text ? pathsIn(*text) : std::vector<std::string>{}) {
                 Add(InHome(path, home_));
             }
@@ -119,11 +126,11 @@ class PlaceList {
     void AddSteamPrefixes() {
         std::vector<std::string> libraries;
         for (const std::string_view root : SteamRoots) {
-            const std::string rootPath = home_ + "/" + std::string(root);
+            const std::string rootPath = Joined(home_, root);
             libraries.push_back(rootPath);
             for (const std::string_view list : SteamLibraryLists) {
                 const auto text =
-                    ReadRegularFile(rootPath + "/" + std::string(list), ConfigLimit, Links::Follow);
+                    ReadRegularFile(Joined(rootPath, list), ConfigLimit, Links::Follow);
                 for (const std::string& library :
                      text ? SteamLibraryFolders(*text) : std::vector<std::string>{}) {
                     libraries.push_back(InHome(library, home_));
@@ -132,7 +139,7 @@ class PlaceList {
         }
         for (const std::string& library : libraries) {
             if (!library.empty()) {
-                AddEachIn(library + "/steamapps/compatdata", "/pfx");
+                AddEachIn(Joined(library, "steamapps/compatdata"), "/pfx");
             }
         }
     }
@@ -155,7 +162,7 @@ std::vector<std::string> SaveGamePlaces(const std::string& home) {
     PlaceList places(home.size() > 1 && home.back() == '/' ? home.substr(0, home.size() - 1)
                                                            : home);
     places.AddInHome(".wine");
-    places.AddEachIn(places.Home() + "/.local/share/wineprefixes", "");
+    places.AddEachIn(Joined(places.Home(), ".local/share/wineprefixes"), "");
     places.AddInHome("Games");
     places.AddNamedInFiles(".config/lutris/games", ".yml", LutrisGamePaths);
     places.AddNamedInFiles(".local/share/lutris/games", ".yml", LutrisGamePaths);

@@ -27,11 +27,12 @@ struct FormServices {
     std::function<ScanOutcome(SaveGameList&, const std::string& folder)> scanFolder =
         [](SaveGameList& list, const std::string& folder) { return ScanFolder(list, folder); };
     // Finds the player's savegame folders, on a thread of its own: the places in the user's
-    // home folder, within WindowSearchBudget.
-    SaveGameFolderSearch::Search findSaveGameFolders = [](const std::atomic<bool>& stop) {
-        return FindSaveGameFolders(SaveGamePlaces(CurrentUserEnvironment().Home),
-                                   {WindowSearchBudget, &stop});
-    };
+    // home folder, within WindowSearchBudget. The home folder is read from the environment
+    // here, before that thread runs beside others that may change the environment.
+    SaveGameFolderSearch::Search findSaveGameFolders =
+        [home = CurrentUserEnvironment().Home](const std::atomic<bool>& stop) {
+            return FindSaveGameFolders(SaveGamePlaces(home), {WindowSearchBudget, &stop});
+        };
     // The file that keeps the savegame opened last from one run to the next; empty keeps none.
     std::string lastOpenedRecord;
     std::function<void()> removeInstanceMarker = [] {};
