@@ -29,12 +29,13 @@ struct CommandShape {
 };
 
 constexpr std::size_t kAny = SIZE_MAX;
-constexpr std::array<CommandShape, 5> kShapes{{
+constexpr std::array<CommandShape, 6> kShapes{{
     {Command::List, "list", 1, 1, true, false, false},
     {Command::Show, "show", 1, 1, true, false, false},
     {Command::Set, "set", 1, kAny, false, false, true},
     {Command::Backups, "backups", 0, 0, true, true, false},
     {Command::Restore, "restore", 1, kAny, false, false, false},
+    {Command::Find, "find", 0, kAny, true, false, false},
 }};
 
 CliCommandLine Ending(int exitCode, std::string out, std::string err) {

@@ -9,7 +9,7 @@
 
 namespace ardvane::cli {
 
-enum class Command { List, Show, Set, Backups, Restore };
+enum class Command { List, Show, Set, Backups, Restore, Find };
 
 // The edits that set asks for. The name is the bytes given, still to be checked against the
 // configuration.

@@ -22,6 +22,8 @@ int RunCommand(const Invocation& invocation, const StoreServices& services, CliO
             return RunBackups(invocation, services, output);
         case Command::Restore:
             return RunRestore(invocation, services, output);
+        case Command::Find:
+            return RunFind(invocation, services, output);
     }
     return kUsageError;
 }

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <QJsonArray>
 
 #include "cli/byte_escaping.h"
@@ -13,15 +11,6 @@
 namespace ardvane::cli {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool IsFolder(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-}  // namespace
 
 int RunList(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
     const std::string folder = FolderOperand(invocation.operands.front());

@@ -12,7 +12,7 @@ struct CommandText {
     const char* help;
 };
 
-const std::array<CommandText, 5> kCommandTexts{{
+const std::array<CommandText, 6> kCommandTexts{{
     {Command::List, "list FOLDER [--json]",
      "Lists the folder's savegames as the Ardvane window lists them after Open: newest first,\n"
      "numbered from 1, at most 9999, without those that cannot be read.\n"
@@ -43,6 +43,29 @@ const std::array<CommandText, 5> kCommandTexts{{
      "Copies the savegames of backup set SET back to their folders with their saved time\n"
      "stamps, after copying what they replace into a new backup set. With FILEs, only\n"
      "those: a file name as the set holds it, or its whole path.\n"},
+    {Command::Find, "find [--json] [PLACE...]",
+     "Finds the folders that hold savegames of the game, newest first: for each, when its\n"
+     "newest savegame was written, how many it holds, and the folder. A savegame counts when\n"
+     "the game wrote it: a file named *.SAV (any letter case) whose first 48 bytes carry the\n"
+     "game's mark. Links are not followed, and at most 12 folders are gone down below a place.\n"
+     "\n"
+     "Without PLACE it searches, in your home folder, wherever they exist:\n"
+     "  ~/.wine, and the Wine prefixes in ~/.local/share/wineprefixes\n"
+     "  ~/Games (where Lutris and Heroic put games)\n"
+     "  the prefix and game_path of each Lutris game (~/.config/lutris/games/*.yml,\n"
+     "    ~/.local/share/lutris/games/*.yml)\n"
+     "  the winePrefix of each Heroic game (~/.config/heroic/GamesConfig/*.json)\n"
+     "  Steam's steamapps/compatdata/*/pfx in ~/.local/share/Steam, ~/.steam/steam,\n"
+     "    ~/.steam/debian-installation, ~/.var/app/com.valvesoftware.Steam/.local/share/Steam\n"
+     "    and the library folders their libraryfolders.vdf lists\n"
+     "  the folders mounted in the [autoexec] section of ~/.dosbox/*.conf and\n"
+     "    ~/.config/dosbox/*.conf\n"
+     "  ~/dosbox, ~/DOSBox, ~/dos and ~/DOS\n"
+     "With PLACEs it searches those folders instead. It only reads: nothing is written, and\n"
+     "nothing leaves this machine. When it finds nothing it says on standard error where it\n"
+     "looked, and ends with 0.\n"
+     "\n"
+     "  --json        print JSON; folders also as the hexadecimal of their bytes\n"},
 }};
 
 const CommandText& TextOf(Command command) {
@@ -68,8 +91,8 @@ std::string ProgramUsage() {
 std::string ProgramHelp() {
     std::string help = ProgramUsage() +
                        "\n"
-                       "Lists and edits \"Warcraft 2\" savegames with the rules of the Ardvane\n"
-                       "window, for scripts and batch edits.\n"
+                       "Finds, lists and edits \"Warcraft 2\" savegames with the rules of the\n"
+                       "Ardvane window, for scripts and batch edits.\n"
                        "\n"
                        "Commands:\n";
     for (const CommandText& text : kCommandTexts) {

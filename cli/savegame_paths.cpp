@@ -87,4 +87,9 @@ std::string FolderOperand(const std::string& operand) {
     return operand.ends_with('/') ? operand : operand + '/';
 }
 
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace ardvane::cli

@@ -27,4 +27,7 @@ CheckedPaths CheckSaveGamePaths(const std::vector<std::string>& operands);
 // The folder operand as the store takes it: ending in '/'.
 std::string FolderOperand(const std::string& operand);
 
+// Whether path names a folder, or a link to one.
+bool IsFolder(const std::string& path);
+
 }  // namespace ardvane::cli
