@@ -23,11 +23,6 @@
 namespace ardvane::bench {
 namespace {
 
-const ShapedFolder& VariedFolder() {
-    static const ShapedFolder folder(MostlyDistinctMixed);
-    return folder;
-}
-
 // How many savegames the sets in backupsFolder hold.
 std::size_t BackedUpFiles(const std::string& backupsFolder) {
     std::size_t files = 0;
@@ -42,7 +37,7 @@ std::size_t BackedUpFiles(const std::string& backupsFolder) {
 // the raw loop; removing one set of that size, as a Save does once Keep sets exist, is measured
 // on its own. Each side's set is removed and everything synced between the sides, untimed.
 void SaveWithBackups(benchmark::State& state) {
-    const std::string& folder = VariedFolder().Folder();
+    const std::string& folder = FolderOf<MostlyDistinctMixed>();
     const FieldOffsets offsets;
     SaveGameList list;
     testing::VectorScenarioList port;
