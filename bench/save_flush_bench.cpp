@@ -45,12 +45,14 @@ void SaveFlush(benchmark::State& state) {
     ConcurrentWriter writer(backups.Folder());
     bool allWritten = true;
     const auto measure = [&](DiskSides& sides, bool quiet) {
-        sides.store.Add(SecondsOf([&] { allWritten = saveGames.Save(count, options) && allWritten; }));
+        sides.store.Add(
+            SecondsOf([&] { allWritten = saveGames.Save(count, options) && allWritten; }));
         std::filesystem::remove_all(options.Folder);
         if (quiet) {
             SyncFileSystemOf(folder);
         }
-        sides.syncfsLoop.Add(SecondsOf([&] { RawSaveWithBackup(folder, raw, rawSet); }));
+        sides.syncfsLoop.Add(
+            SecondsOf([&] { RawSaveWithBackup(folder, raw, rawSet, RawFlush::FileSystem); }));
         std::filesystem::remove_all(rawSet);
     };
     DiskSides quiet;

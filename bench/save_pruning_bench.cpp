@@ -29,7 +29,8 @@ constexpr std::size_t CopySize = 600;
 
 // A finished set of MaxSaveGames copies, made at made seconds, long before any Save.
 void AddOldSet(const std::string& backupsFolder, std::int64_t made) {
-    const std::string folder = backupsFolder + std::string(OldSetPrefix) + std::to_string(made) + '/';
+    const std::string folder =
+        backupsFolder + std::string(OldSetPrefix) + std::to_string(made) + '/';
     std::filesystem::create_directories(folder);
     const std::string copy(CopySize, 'c');
     BackupManifest manifest{{made, 0}, {}};
@@ -79,14 +80,16 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
     InTurn turns;
     for (auto _ : state) {
         const auto saveIntoFull = [&] {
-            fullSide.Add(SecondsOf([&] { allWritten = saveGames.Save(ChangedSaveGames, full) && allWritten; }));
+            fullSide.Add(SecondsOf(
+                [&] { allWritten = saveGames.Save(ChangedSaveGames, full) && allWritten; }));
             pruned = RemoveNewSets(full.Folder) == DefaultBackupsKept - 1 && pruned;
             AddOldSet(full.Folder, oldestMade + DefaultBackupsKept);
             ++oldestMade;
             SyncFileSystemOf(folder);
         };
         const auto saveIntoEmpty = [&] {
-            emptySide.Add(SecondsOf([&] { allWritten = saveGames.Save(ChangedSaveGames, empty) && allWritten; }));
+            emptySide.Add(SecondsOf(
+                [&] { allWritten = saveGames.Save(ChangedSaveGames, empty) && allWritten; }));
             RemoveNewSets(empty.Folder);
             SyncFileSystemOf(folder);
         };
@@ -103,10 +106,7 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
     state.counters["ratio_p10"] = ratio.low;
     state.counters["ratio_p90"] = ratio.high;
 }
-BENCHMARK(SaveWithFullBackupsFolder)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(6);
+BENCHMARK(SaveWithFullBackupsFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 }  // namespace ardvane::bench

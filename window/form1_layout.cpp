@@ -68,7 +68,7 @@ QFont WindowFont() {
 }  // namespace
 
 TForm1::TForm1(FormServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)) {
+    : QWidget(parent), services_(std::move(services)), pruning_(services_.store.pruneBackupSets) {
     setObjectName(QString::fromLatin1(form1::Window));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -86,7 +86,10 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     PlaceOnScreen();
 }
 
-TForm1::~TForm1() = default;
+// The window is gone from the screen while a removal of old backup sets under way ends.
+TForm1::~TForm1() {
+    hide();
+}
 
 // Created bottom to top, so that a later control covers an earlier one.
 void TForm1::CreateControls() {

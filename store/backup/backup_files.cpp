@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <span>
+#include <vector>
 
 #include "store/regular_file.h"
 
@@ -15,6 +18,8 @@ namespace {
 constexpr mode_t PrivateFolder = 0700;
 constexpr mode_t PrivateFile = 0600;
 constexpr std::size_t KernelCopyChunk = 1 << 30;
+// Files open at once while they are flushed: well below the usual limit of 1024.
+constexpr std::size_t FilesSyncedTogether = 256;
 
 int CreateNewFile(const std::string& path) {
     int descriptor;
@@ -80,15 +85,52 @@ bool CopyBytes(int from, int to, off_t size) {
     }
 }
 
-// fsync of the folder, after a sync of its whole file system when asked.
-bool SyncFolder(const std::string& path, bool wholeFileSystem) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+int OpenFolder(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool SyncFolder(const std::string& path) {
+    const int descriptor = OpenFolder(path);
     if (descriptor < 0) {
         return false;
     }
-    const bool synced = (!wholeFileSystem || ::syncfs(descriptor) == 0) && ::fsync(descriptor) == 0;
+    const bool synced = ::fsync(descriptor) == 0;
     ::close(descriptor);
     return synced;
+}
+
+// Brings the named files of the open folder to disk. Every file's write is started before the
+// first is waited for, so the disk takes them in large batches and the file system settles them
+// in few commits; fdatasync then waits for each. The head start is only a hint, so its failure
+// does not count.
+bool SyncFiles(int folder, std::span<const std::string> names) {
+    std::vector<int> opened;
+    bool synced = true;
+    for (const std::string& name : names) {
+        const int descriptor = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) {
+            synced = false;
+            break;
+        }
+        ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+        opened.push_back(descriptor);
+    }
+    for (const int descriptor : opened) {
+        synced = synced && ::fdatasync(descriptor) == 0;
+        ::close(descriptor);
+    }
+    return synced;
+}
+
+// Asks that reads through the descriptor leave the file's access time alone, which only the
+// file's owner may ask; anyone else's read goes on as usual. The flags it had before; nothing
+// when they were kept.
+std::optional<int> ReadWithoutAccessTime(int descriptor) {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags | O_NOATIME) != 0) {
+        return std::nullopt;
+    }
+    return flags;
 }
 
 class PosixBackupFiles final : public BackupFiles {
@@ -110,8 +152,12 @@ class PosixBackupFiles final : public BackupFiles {
             return std::nullopt;
         }
         const timespec times[2] = {source.st_atim, source.st_mtim};
+        const std::optional<int> flagsBefore = ReadWithoutAccessTime(sourceDescriptor);
         const bool copied =
             CopyBytes(sourceDescriptor, copy, source.st_size) && ::futimens(copy, times) == 0;
+        if (flagsBefore) {
+            ::fcntl(sourceDescriptor, F_SETFL, *flagsBefore);
+        }
         if (::close(copy) != 0 || !copied) {
             ::unlink(path.c_str());
             return std::nullopt;
@@ -128,10 +174,22 @@ class PosixBackupFiles final : public BackupFiles {
         return ::close(descriptor) == 0 && written;
     }
 
-    // One sync of the file system brings every copy to disk at once, far sooner than an fsync
-    // per file; the two folders' fsyncs then settle their entries.
-    bool Flush(const std::string& folder) override {
-        return SyncFolder(folder, true) && SyncFolder(folder + "..", false);
+    bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) override {
+        const int descriptor = OpenFolder(folder);
+        if (descriptor < 0) {
+            return false;
+        }
+        bool flushed = true;
+        for (std::size_t start = 0; start < names.size(); start += FilesSyncedTogether) {
+            const std::size_t count = std::min(FilesSyncedTogether, names.size() - start);
+            flushed = SyncFiles(descriptor, std::span(names).subspan(start, count)) && flushed;
+        }
+        ::close(descriptor);
+        return flushed;
+    }
+
+    bool FlushFolder(const std::string& folder) override {
+        return SyncFolder(folder) && SyncFolder(folder + "..");
     }
 };
 

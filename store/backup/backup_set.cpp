@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "store/backup/backup_pruning.h"
 
@@ -31,7 +32,8 @@ std::string NumberedName(const std::string& name, int number) {
 
 BackupSet::BackupSet(const std::string& backupsFolder, std::string name, BackupFiles& files,
                      TimeStamp made)
-    : name_(std::move(name)),
+    : backupsFolder_(backupsFolder),
+      name_(std::move(name)),
       folder_(backupsFolder + name_ + '/'),
       files_(&files),
       manifest_{made, {}},
@@ -76,13 +78,20 @@ bool BackupSet::Add(int descriptor, const std::string& folder, const std::string
     return true;
 }
 
+// The manifest tells that the set is whole, so it reaches the disk only after every copy.
 bool BackupSet::Finish() {
-    return files_->WriteFile(folder_ + std::string(ManifestFileName), ManifestText(manifest_)) &&
-           files_->Flush(folder_);
+    std::vector<std::string> copies;
+    for (const BackedUpFile& file : manifest_.Files) {
+        copies.push_back(file.StoredName);
+    }
+    const std::string manifest(ManifestFileName);
+    return files_->FlushFiles(folder_, copies) &&
+           files_->WriteFile(folder_ + manifest, ManifestText(manifest_)) &&
+           files_->FlushFiles(folder_, {manifest}) && files_->FlushFolder(folder_);
 }
 
 void BackupSet::Discard() {
-    RemoveBackupSet(folder_);
+    RemoveBackupSet(backupsFolder_, name_);
 }
 
 }  // namespace ardvane

@@ -21,9 +21,14 @@ class FailingBackupFiles : public BackupFiles {
         return false;
     };
     bool failWriteFile = false;
-    bool failFlush = false;
+    // Chooses by the path of a file flushed, or a folder's (ending in '/').
+    std::function<bool(const std::string& path)> failFlush = [](const std::string&) {
+        return false;
+    };
+    // Runs at every flush.
     std::function<void()> onFlush = [] {};
-    // "copy <path>", "write <path>", "flush <folder>" in the order they were asked for.
+    // "copy <path>", "write <path>", "flush <path>" for each file flushed and "flush <folder>"
+    // for a folder, in the order they were asked for.
     std::vector<std::string>* log = nullptr;
 
     FolderMade MakeFolder(const std::string& path) override {
@@ -37,10 +42,19 @@ class FailingBackupFiles : public BackupFiles {
         Log("write " + path);
         return !failWriteFile && system_.WriteFile(path, bytes);
     }
-    bool Flush(const std::string& folder) override {
+    bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) override {
+        onFlush();
+        bool fails = false;
+        for (const std::string& name : names) {
+            Log("flush " + folder + name);
+            fails = fails || failFlush(folder + name);
+        }
+        return !fails && system_.FlushFiles(folder, names);
+    }
+    bool FlushFolder(const std::string& folder) override {
         Log("flush " + folder);
         onFlush();
-        return !failFlush && system_.Flush(folder);
+        return !failFlush(folder) && system_.FlushFolder(folder);
     }
 
   private:
