@@ -14,6 +14,7 @@
 #include "bench/milliseconds_counter.h"
 #include "bench/shaped_folder.h"
 #include "bench/side_by_side.h"
+#include "store/backup/background_pruning.h"
 #include "store/backup/backup_manifest.h"
 #include "store/configuration.h"
 #include "tests/support/file_bytes.h"
@@ -60,14 +61,19 @@ std::size_t RemoveNewSets(const std::string& backupsFolder) {
 
 // A Save of 20 changed savegames with backups (the default Keep) into a backups folder that
 // already holds Keep sets of 9999 copies each, so that the Save makes one too many, beside the
-// same Save into an empty backups folder. Between rounds, untimed, the removal of the oldest
-// set is waited for, the set each Save made is removed and a set of 9999 copies put back.
+// same Save into an empty backups folder; both hand the removal of old sets to a thread, as the
+// window does. Between rounds, untimed, the removal of the oldest set is waited for (and
+// measured), the set each Save made is removed and a set of 9999 copies put back.
 void SaveWithFullBackupsFolder(benchmark::State& state) {
     const std::string& folder = FolderOf<MostlyDistinctMixed>();
     EditedFolder saveGames(folder);
     const testing::TempFolder backups;
-    const BackupOptions full{backups.Folder() + "full/", DefaultBackupsKept};
-    const BackupOptions empty{backups.Folder() + "empty/", DefaultBackupsKept};
+    BackgroundPruning pruning;
+    const auto inBackground = [&pruning](const PruneRequest& request) { pruning.Request(request); };
+    const BackupOptions full{backups.Folder() + "full/", DefaultBackupsKept, &SystemBackupFiles(),
+                             inBackground};
+    const BackupOptions empty{backups.Folder() + "empty/", DefaultBackupsKept, &SystemBackupFiles(),
+                              inBackground};
     std::int64_t oldestMade = 1'000'000'000;
     for (int set = 0; set < DefaultBackupsKept; ++set) {
         AddOldSet(full.Folder, oldestMade + set);
@@ -75,6 +81,7 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
     SyncFileSystemOf(folder);
     Samples fullSide;
     Samples emptySide;
+    Samples removal;
     bool pruned = true;
     bool allWritten = true;
     InTurn turns;
@@ -82,6 +89,7 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
         const auto saveIntoFull = [&] {
             fullSide.Add(SecondsOf(
                 [&] { allWritten = saveGames.Save(ChangedSaveGames, full) && allWritten; }));
+            removal.Add(SecondsOf([&] { pruning.Wait(); }));
             pruned = RemoveNewSets(full.Folder) == DefaultBackupsKept - 1 && pruned;
             AddOldSet(full.Folder, oldestMade + DefaultBackupsKept);
             ++oldestMade;
@@ -90,6 +98,7 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
         const auto saveIntoEmpty = [&] {
             emptySide.Add(SecondsOf(
                 [&] { allWritten = saveGames.Save(ChangedSaveGames, empty) && allWritten; }));
+            pruning.Wait();
             RemoveNewSets(empty.Folder);
             SyncFileSystemOf(folder);
         };
@@ -101,6 +110,8 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
     }
     SetMilliseconds(state, "full_ms", fullSide.Median());
     SetMilliseconds(state, "empty_ms", emptySide.Median());
+    // How long the removal of the oldest set went on after the Save returned.
+    SetMilliseconds(state, "removal_after_ms", removal.Median());
     const RatioRange ratio = RatioOf(fullSide, emptySide);
     state.counters["ratio"] = ratio.median;
     state.counters["ratio_p10"] = ratio.low;
