@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <span>
 #include <vector>
 
+#include "store/backup/backup_disk_sync.h"
 #include "store/regular_file.h"
 
 namespace ardvane {
@@ -18,8 +17,6 @@ namespace {
 constexpr mode_t PrivateFolder = 0700;
 constexpr mode_t PrivateFile = 0600;
 constexpr std::size_t KernelCopyChunk = 1 << 30;
-// Files open at once while they are flushed: well below the usual limit of 1024.
-constexpr std::size_t FilesSyncedTogether = 256;
 
 int CreateNewFile(const std::string& path) {
     int descriptor;
@@ -89,37 +86,10 @@ int OpenFolder(const std::string& path) {
     return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-bool SyncFolder(const std::string& path) {
-    const int descriptor = OpenFolder(path);
-    if (descriptor < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
-}
-
-// Brings the named files of the open folder to disk. Every file's write is started before the
-// first is waited for, so the disk takes them in large batches and the file system settles them
-// in few commits; fdatasync then waits for each. The head start is only a hint, so its failure
-// does not count.
-bool SyncFiles(int folder, std::span<const std::string> names) {
-    std::vector<int> opened;
-    bool synced = true;
-    for (const std::string& name : names) {
-        const int descriptor = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (descriptor < 0) {
-            synced = false;
-            break;
-        }
-        ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-        opened.push_back(descriptor);
-    }
-    for (const int descriptor : opened) {
-        synced = synced && ::fdatasync(descriptor) == 0;
+void CloseIfOpen(int descriptor) {
+    if (descriptor >= 0) {
         ::close(descriptor);
     }
-    return synced;
 }
 
 // Asks that reads through the descriptor leave the file's access time alone, which only the
@@ -175,21 +145,22 @@ class PosixBackupFiles final : public BackupFiles {
     }
 
     bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) override {
-        const int descriptor = OpenFolder(folder);
-        if (descriptor < 0) {
-            return false;
-        }
-        bool flushed = true;
-        for (std::size_t start = 0; start < names.size(); start += FilesSyncedTogether) {
-            const std::size_t count = std::min(FilesSyncedTogether, names.size() - start);
-            flushed = SyncFiles(descriptor, std::span(names).subspan(start, count)) && flushed;
-        }
-        ::close(descriptor);
+        const int files = OpenFolder(folder);
+        const int above = OpenFolder(folder + "..");
+        const bool flushed = files >= 0 && above >= 0 && SyncFilesTogether(files, names, above);
+        CloseIfOpen(files);
+        CloseIfOpen(above);
         return flushed;
     }
 
-    bool FlushFolder(const std::string& folder) override {
-        return SyncFolder(folder) && SyncFolder(folder + "..");
+    bool RenameInFolder(const std::string& folder, const std::string& from,
+                        const std::string& to) override {
+        const int descriptor = OpenFolder(folder);
+        const bool renamed = descriptor >= 0 &&
+                             ::renameat(descriptor, from.c_str(), descriptor, to.c_str()) == 0 &&
+                             ::fsync(descriptor) == 0;
+        CloseIfOpen(descriptor);
+        return renamed;
     }
 };
 

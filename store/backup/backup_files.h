@@ -24,12 +24,14 @@ class BackupFiles {
     virtual std::optional<TimeStamp> CopyFile(int sourceDescriptor, const std::string& path) = 0;
     // A new file at path holding bytes.
     virtual bool WriteFile(const std::string& path, std::string_view bytes) = 0;
-    // Every byte of the named files of folder (ending in '/') is on disk. Nothing else is
-    // flushed: other programs' writes to the same disk are not waited for.
+    // Every byte of the named files of folder (ending in '/'), and folder's own entry in the
+    // folder above it, are on disk. Nothing else is flushed: other programs' writes to the same
+    // disk are not waited for.
     virtual bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) = 0;
-    // The entries of folder (ending in '/'), and folder's own entry in the folder above it, are
-    // on disk.
-    virtual bool FlushFolder(const std::string& folder) = 0;
+    // Renames the file from to to in folder (ending in '/') in one step, and brings folder's
+    // entries to disk.
+    virtual bool RenameInFolder(const std::string& folder, const std::string& from,
+                                const std::string& to) = 0;
 };
 
 // The real calls (POSIX).

@@ -26,8 +26,8 @@ class BackupSet {
     // was made.
     bool Add(int descriptor, const std::string& folder, const std::string& fileName);
 
-    // Brings the copies to disk, then writes the manifest and brings it and the set's folder to
-    // disk. False when not all of it is there.
+    // Writes the manifest and brings the whole set to disk; a set cut short on the way has no
+    // manifest. False when not all of it is there.
     bool Finish();
 
     // Removes the set with everything in it, for a set that could not be finished.

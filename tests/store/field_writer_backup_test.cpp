@@ -109,8 +109,9 @@ TEST_F(SaveWithBackupsTest, BacksUpEverySaveGameItWrites) {
     EXPECT_THAT(files.openFiles, IsEmpty());
 }
 
-// Every copy, then the manifest and the set's folder, are flushed before the first byte is
-// written in place, and no savegame is held open meanwhile, however many there are.
+// Every copy and the manifest, under a name of its own until then, are flushed with the set's
+// folder, and the manifest gets its name, before the first byte is written in place; no
+// savegame is held open meanwhile, however many there are.
 TEST_F(SaveWithBackupsTest, EveryBackupIsOnDiskBeforeTheFirstWrite) {
     std::vector<std::string> log;
     backupFiles.log = &log;
@@ -127,12 +128,12 @@ TEST_F(SaveWithBackupsTest, EveryBackupIsOnDiskBeforeTheFirstWrite) {
     const std::string set = Sets()[0];
     const auto firstWrite = std::ranges::find_if(
         log, [](const std::string& call) { return call.starts_with("write in place "); });
-    EXPECT_THAT(
-        std::vector(log.begin(), firstWrite),
-        ElementsAre("copy " + set + "A.SAV", "copy " + set + "B.SAV", "copy " + set + "C.SAV",
-                    "flush " + set + "A.SAV", "flush " + set + "B.SAV", "flush " + set + "C.SAV",
-                    "write " + set + "manifest.txt", "flush " + set + "manifest.txt",
-                    "flush " + set));
+    EXPECT_THAT(std::vector(log.begin(), firstWrite),
+                ElementsAre("copy " + set + "A.SAV", "copy " + set + "B.SAV",
+                            "copy " + set + "C.SAV", "write " + set + "manifest.txt.new",
+                            "flush " + set + "A.SAV", "flush " + set + "B.SAV",
+                            "flush " + set + "C.SAV", "flush " + set + "manifest.txt.new",
+                            "flush " + set, "rename " + set + "manifest.txt.new to manifest.txt"));
     EXPECT_EQ(openAtFlush, 0u);
 }
 
@@ -226,6 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    };
                                }},
                       SetFault{"TheManifestsFlushFails",
+                               [](FailingBackupFiles& backupFiles, const std::string&) {
+                                   backupFiles.failFlush = [](const std::string& path) {
+                                       return path.ends_with("/manifest.txt.new");
+                                   };
+                               }},
+                      SetFault{"TheManifestCannotBeNamed",
                                [](FailingBackupFiles& backupFiles, const std::string&) {
                                    backupFiles.failFlush = [](const std::string& path) {
                                        return path.ends_with("/manifest.txt");

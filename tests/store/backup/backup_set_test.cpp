@@ -212,8 +212,8 @@ TEST_F(BackupSetTest, CopiesFromAnotherFileSystem) {
     EXPECT_EQ(ReadFile(set->Folder() + "A.SAV"), bytes);
 }
 
-// A second savegame of one name (from another folder) and a savegame that has the manifest's
-// name are kept under names of their own, which the manifest maps back.
+// A second savegame of one name (from another folder) and savegames that have the manifest's
+// names are kept under names of their own, which the manifest maps back.
 TEST_F(BackupSetTest, KeepsEveryCopyUnderADistinctName) {
     TempFolder elsewhere;
     auto set = BackupSet::Make(backups, files, SampleTime());
@@ -222,21 +222,25 @@ TEST_F(BackupSetTest, KeepsEveryCopyUnderADistinctName) {
     const OpenSaveGame second(elsewhere, "GAME.SAV", "second", {20, 0});
     const OpenSaveGame third(elsewhere, "GAME.SAV.~2~", "third", {30, 0});
     const OpenSaveGame manifestNamed(saves, "manifest.txt", "fourth", {40, 0});
+    const OpenSaveGame draftNamed(saves, "manifest.txt.new", "fifth", {50, 0});
 
     EXPECT_TRUE(set->Add(first.Descriptor(), saves.Folder(), "GAME.SAV"));
     EXPECT_TRUE(set->Add(second.Descriptor(), elsewhere.Folder(), "GAME.SAV"));
     EXPECT_TRUE(set->Add(third.Descriptor(), elsewhere.Folder(), "GAME.SAV.~2~"));
     EXPECT_TRUE(set->Add(manifestNamed.Descriptor(), saves.Folder(), "manifest.txt"));
+    EXPECT_TRUE(set->Add(draftNamed.Descriptor(), saves.Folder(), "manifest.txt.new"));
     ASSERT_TRUE(set->Finish());
 
     const auto manifest = ReadManifest(set->Folder());
     ASSERT_TRUE(manifest);
     EXPECT_THAT(
         manifest->Files,
-        ElementsAre(BackedUpFile{"GAME.SAV", saves.Folder(), "GAME.SAV", {10, 0}},
-                    BackedUpFile{"GAME.SAV.~2~", elsewhere.Folder(), "GAME.SAV", {20, 0}},
-                    BackedUpFile{"GAME.SAV.~2~.~2~", elsewhere.Folder(), "GAME.SAV.~2~", {30, 0}},
-                    BackedUpFile{"manifest.txt.~2~", saves.Folder(), "manifest.txt", {40, 0}}));
+        ElementsAre(
+            BackedUpFile{"GAME.SAV", saves.Folder(), "GAME.SAV", {10, 0}},
+            BackedUpFile{"GAME.SAV.~2~", elsewhere.Folder(), "GAME.SAV", {20, 0}},
+            BackedUpFile{"GAME.SAV.~2~.~2~", elsewhere.Folder(), "GAME.SAV.~2~", {30, 0}},
+            BackedUpFile{"manifest.txt.~2~", saves.Folder(), "manifest.txt", {40, 0}},
+            BackedUpFile{"manifest.txt.new.~2~", saves.Folder(), "manifest.txt.new", {50, 0}}));
     for (const BackedUpFile& file : manifest->Files) {
         EXPECT_EQ(ReadFile(set->Folder() + file.StoredName), ReadFile(file.Folder + file.FileName));
     }
@@ -256,8 +260,8 @@ TEST_F(BackupSetTest, ACopyThatFailsLeavesNothingBehind) {
     EXPECT_TRUE(std::filesystem::is_empty(set->Folder()));
 }
 
-// The copies are on disk before the manifest, which says the set is whole, is written; then the
-// manifest and the set's folder follow.
+// The manifest, which says the set is whole, gets its name only once the copies, its own bytes
+// and the set's folder are on disk.
 TEST_F(BackupSetTest, FinishWritesThePrivateManifestAndFlushes) {
     std::vector<std::string> log;
     files.log = &log;
@@ -268,19 +272,22 @@ TEST_F(BackupSetTest, FinishWritesThePrivateManifestAndFlushes) {
 
     EXPECT_TRUE(set->Finish());
 
-    EXPECT_THAT(
-        log,
-        ElementsAre("copy " + set->Folder() + "GAME.SAV", "flush " + set->Folder() + "GAME.SAV",
-                    "write " + set->Folder() + "manifest.txt",
-                    "flush " + set->Folder() + "manifest.txt", "flush " + set->Folder()));
+    EXPECT_THAT(log,
+                ElementsAre("copy " + set->Folder() + "GAME.SAV",
+                            "write " + set->Folder() + "manifest.txt.new",
+                            "flush " + set->Folder() + "GAME.SAV",
+                            "flush " + set->Folder() + "manifest.txt.new", "flush " + set->Folder(),
+                            "rename " + set->Folder() + "manifest.txt.new to manifest.txt"));
     EXPECT_EQ(ReadManifest(set->Folder()), set->Manifest());
     EXPECT_EQ(ReadSetMadeTime(set->Folder()), SampleTime());
     EXPECT_EQ(ModeOf(set->Folder() + "manifest.txt"), 0600u);
+    EXPECT_FALSE(std::filesystem::exists(set->Folder() + "manifest.txt.new"));
 }
 
 TEST_F(BackupSetTest, FinishFailsWhenTheManifestOrAFlushFails) {
     const OpenSaveGame game(saves, "GAME.SAV", "bytes", {10, 20});
-    for (const std::string failing : {"manifest written", "GAME.SAV", "manifest.txt", "/"}) {
+    for (const std::string failing :
+         {"manifest written", "GAME.SAV", "manifest.txt.new", "/", "manifest.txt"}) {
         auto set = BackupSet::Make(backups, files, SampleTime());
         ASSERT_TRUE(set);
         ASSERT_TRUE(set->Add(game.Descriptor(), saves.Folder(), "GAME.SAV"));
@@ -291,8 +298,8 @@ TEST_F(BackupSetTest, FinishFailsWhenTheManifestOrAFlushFails) {
 }
 
 // The flush brings the named files to disk, in batches that never hold more files open than the
-// system allows, and fails when a named file is not there.
-TEST_F(BackupSetTest, FlushesManyFilesAndFailsForAMissingOne) {
+// system allows, and fails when a named file or the folder is not there; so does the rename.
+TEST_F(BackupSetTest, FlushesAndRenamesAndFailsForWhatIsMissing) {
     std::vector<std::string> names;
     for (int k = 0; k < 400; ++k) {
         names.push_back("COPY" + std::to_string(k) + ".SAV");
@@ -306,9 +313,13 @@ TEST_F(BackupSetTest, FlushesManyFilesAndFailsForAMissingOne) {
     EXPECT_FALSE(SystemBackupFiles().FlushFiles(saves.Folder(), names));
     EXPECT_FALSE(SystemBackupFiles().FlushFiles(saves.Folder() + "missing/", {"COPY0.SAV"}));
 
+    EXPECT_TRUE(SystemBackupFiles().RenameInFolder(saves.Folder(), "COPY0.SAV", "RENAMED.SAV"));
+    EXPECT_FALSE(SystemBackupFiles().RenameInFolder(saves.Folder(), "COPY0.SAV", "AGAIN.SAV"));
+    EXPECT_FALSE(
+        SystemBackupFiles().RenameInFolder(saves.Folder() + "missing/", "COPY1.SAV", "X.SAV"));
+
     EXPECT_EQ(OpenDescriptors(), openBefore);
-    EXPECT_TRUE(SystemBackupFiles().FlushFolder(saves.Folder()));
-    EXPECT_FALSE(SystemBackupFiles().FlushFolder(saves.Folder() + "missing/"));
+    EXPECT_EQ(saves.Read("RENAMED.SAV"), "copy");
 }
 
 TEST_F(BackupSetTest, DiscardRemovesTheSetWithItsCopies) {
