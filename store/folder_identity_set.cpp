@@ -5,7 +5,7 @@
 namespace ardvane {
 namespace {
 
-constexpr std::size_t FirstSlotCount = 1024;
+constexpr std::size_t kFirstSlotCount = 1024;
 
 // Fibonacci hashing spreads the runs of inode numbers that one folder tree gets.
 std::size_t SlotOf(ino_t inode, std::size_t slotCount) {
@@ -21,48 +21,48 @@ bool FolderIdentitySet::Insert(dev_t device, ino_t inode) {
 
 FolderIdentitySet::DeviceFolders& FolderIdentitySet::FoldersOf(dev_t device) {
     for (DeviceFolders& folders : devices_) {
-        if (folders.device == device) {
+        if (folders.Device == device) {
             return folders;
         }
     }
     DeviceFolders& added = devices_.emplace_back();
-    added.device = device;
-    added.slots.assign(FirstSlotCount, 0);
+    added.Device = device;
+    added.Slots.assign(kFirstSlotCount, 0);
     return added;
 }
 
 bool FolderIdentitySet::InsertInto(DeviceFolders& folders, ino_t inode) {
     if (inode == 0) {
-        const bool isNew = !folders.holdsInodeZero;
-        folders.holdsInodeZero = true;
+        const bool isNew = !folders.HoldsInodeZero;
+        folders.HoldsInodeZero = true;
         return isNew;
     }
-    const std::size_t mask = folders.slots.size() - 1;
-    for (std::size_t slot = SlotOf(inode, folders.slots.size());; slot = (slot + 1) & mask) {
-        if (folders.slots[slot] == inode) {
+    const std::size_t mask = folders.Slots.size() - 1;
+    for (std::size_t slot = SlotOf(inode, folders.Slots.size());; slot = (slot + 1) & mask) {
+        if (folders.Slots[slot] == inode) {
             return false;
         }
-        if (folders.slots[slot] == 0) {
+        if (folders.Slots[slot] == 0) {
             break;
         }
     }
     // Linear probing stays quick while at most three quarters of the slots are taken.
-    if ((folders.count + 1) * 4 > folders.slots.size() * 3) {
+    if ((folders.Count + 1) * 4 > folders.Slots.size() * 3) {
         Grow(folders);
     }
-    Place(folders.slots, inode);
-    ++folders.count;
+    Place(folders.Slots, inode);
+    ++folders.Count;
     return true;
 }
 
 void FolderIdentitySet::Grow(DeviceFolders& folders) {
-    std::vector<ino_t> larger(folders.slots.size() * 2, 0);
-    for (const ino_t inode : folders.slots) {
+    std::vector<ino_t> larger(folders.Slots.size() * 2, 0);
+    for (const ino_t inode : folders.Slots) {
         if (inode != 0) {
             Place(larger, inode);
         }
     }
-    folders.slots.swap(larger);
+    folders.Slots.swap(larger);
 }
 
 void FolderIdentitySet::Place(std::vector<ino_t>& slots, ino_t inode) {

@@ -18,10 +18,10 @@ class FolderIdentitySet {
     // The inodes of one device, in a table of a power of two slots; 0 marks a free slot, and
     // inode 0 is kept apart.
     struct DeviceFolders {
-        dev_t device = 0;
-        std::vector<ino_t> slots;
-        std::size_t count = 0;
-        bool holdsInodeZero = false;
+        dev_t Device = 0;
+        std::vector<ino_t> Slots;
+        std::size_t Count = 0;
+        bool HoldsInodeZero = false;
     };
 
     static bool InsertInto(DeviceFolders& folders, ino_t inode);

@@ -7,8 +7,8 @@
 namespace ardvane {
 namespace {
 
-constexpr std::string_view Key = "\"winePrefix\"";
-constexpr std::string_view Blanks = " \t\r\n";
+constexpr std::string_view kKey = "\"winePrefix\"";
+constexpr std::string_view kBlanks = " \t\r\n";
 
 bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -55,14 +55,14 @@ bool AppendEscape(std::string_view text, std::size_t& at, std::string& value) {
         }
         return codePoint.has_value();
     }
-    constexpr std::string_view Letters = "\"\\/bfnrt";
-    constexpr std::string_view Bytes = "\"\\/\b\f\n\r\t";
+    constexpr std::string_view kLetters = "\"\\/bfnrt";
+    constexpr std::string_view kBytes = "\"\\/\b\f\n\r\t";
     const std::size_t which =
-        at + 1 < text.size() ? Letters.find(text[at + 1]) : std::string_view::npos;
+        at + 1 < text.size() ? kLetters.find(text[at + 1]) : std::string_view::npos;
     if (which == std::string_view::npos) {
         return false;
     }
-    value += Bytes[which];
+    value += kBytes[which];
     at += 2;
     return true;
 }
@@ -86,11 +86,11 @@ std::optional<std::string> StringAt(std::string_view text, std::size_t at) {
 
 // The value after the key that ends just before at: blanks, a colon, blanks, a string.
 std::optional<std::string> ValueAfterKey(std::string_view json, std::size_t at) {
-    at = json.find_first_not_of(Blanks, at);
+    at = json.find_first_not_of(kBlanks, at);
     if (at == std::string_view::npos || json[at] != ':') {
         return std::nullopt;
     }
-    at = json.find_first_not_of(Blanks, at + 1);
+    at = json.find_first_not_of(kBlanks, at + 1);
     if (at == std::string_view::npos || json[at] != '"') {
         return std::nullopt;
     }
@@ -101,9 +101,9 @@ std::optional<std::string> ValueAfterKey(std::string_view json, std::size_t at) 
 
 std::vector<std::string> HeroicWinePrefixes(std::string_view json) {
     std::vector<std::string> prefixes;
-    for (std::size_t at = json.find(Key); at != std::string_view::npos;
-         at = json.find(Key, at + Key.size())) {
-        const auto prefix = ValueAfterKey(json, at + Key.size());
+    for (std::size_t at = json.find(kKey); at != std::string_view::npos;
+         at = json.find(kKey, at + kKey.size())) {
+        const auto prefix = ValueAfterKey(json, at + kKey.size());
         if (prefix && !prefix->empty()) {
             prefixes.push_back(*prefix);
         }

@@ -8,7 +8,7 @@
 namespace ardvane {
 namespace {
 
-constexpr std::array<std::string_view, 2> PathKeys{"prefix:", "game_path:"};
+constexpr std::array<std::string_view, 2> kPathKeys{"prefix:", "game_path:"};
 // A plain value ends where " #" starts a comment.
 std::string PlainValue(std::string_view value) {
     const std::size_t comment = value.find(" #");
@@ -53,11 +53,11 @@ bool AppendEscape(std::string_view value, std::size_t& at, std::string& text) {
         }
         return codePoint.has_value();
     }
-    constexpr std::string_view Letters = "\\\"/t ";
-    constexpr std::string_view Bytes = "\\\"/\t ";
-    const std::size_t which = Letters.find(letter);
+    constexpr std::string_view kLetters = "\\\"/t ";
+    constexpr std::string_view kBytes = "\\\"/\t ";
+    const std::size_t which = kLetters.find(letter);
     if (which != std::string_view::npos) {
-        text += Bytes[which];
+        text += kBytes[which];
     }
     return which != std::string_view::npos;
 }
@@ -92,7 +92,7 @@ std::optional<std::string> ValueOf(std::string_view value) {
 
 std::optional<std::string> PathOnLine(std::string_view line) {
     const std::string_view content = Trimmed(line);
-    for (const std::string_view key : PathKeys) {
+    for (const std::string_view key : kPathKeys) {
         if (content.starts_with(key)) {
             return ValueOf(Trimmed(content.substr(key.size())));
         }

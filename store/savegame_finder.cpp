@@ -14,9 +14,9 @@
 namespace ardvane {
 namespace {
 
-constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC;
 // How many entries of one folder go by between two looks at the clock and the stop flag.
-constexpr unsigned EntriesBetweenChecks = 1024;
+constexpr unsigned kEntriesBetweenChecks = 1024;
 
 bool IsDotEntry(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -40,12 +40,12 @@ unsigned char TypeOf(int folderDescriptor, const dirent& entry) {
 
 // The recognised savegames of one folder as they come by.
 struct FolderCount {
-    int saveGames = 0;
-    TimeStamp newest;
+    int SaveGames = 0;
+    TimeStamp Newest;
 
     void Add(const RecognisedSaveGame& saveGame) {
-        newest = saveGames == 0 ? saveGame.Modified : std::max(newest, saveGame.Modified);
-        ++saveGames;
+        Newest = SaveGames == 0 ? saveGame.Modified : std::max(Newest, saveGame.Modified);
+        ++SaveGames;
     }
 };
 
@@ -59,7 +59,7 @@ class FolderWalk {
             return;
         }
         // The place itself may be reached through a link, as a folder named by the user is.
-        const int descriptor = opener_.Open(AT_FDCWD, place.c_str(), FolderFlags);
+        const int descriptor = opener_.Open(AT_FDCWD, place.c_str(), kFolderFlags);
         if (descriptor >= 0) {
             path_ = place.back() == '/' ? place : place + '/';
             WalkFolder(descriptor, 0);
@@ -87,8 +87,8 @@ class FolderWalk {
             return;
         }
         const FolderCount count = WalkEntries(folder.get(), depth);
-        if (count.saveGames > 0) {
-            found_.push_back({path_, count.saveGames, count.newest});
+        if (count.SaveGames > 0) {
+            found_.push_back({path_, count.SaveGames, count.Newest});
         }
     }
 
@@ -97,14 +97,14 @@ class FolderWalk {
         const int descriptor = ::dirfd(folder);
         unsigned seen = 0;
         while (const dirent* entry = stopped_ ? nullptr : ::readdir(folder)) {
-            if (++seen % EntriesBetweenChecks == 0 && IsStopped()) {
+            if (++seen % kEntriesBetweenChecks == 0 && IsStopped()) {
                 break;
             }
             if (IsDotEntry(entry->d_name)) {
                 continue;
             }
             const unsigned char type = TypeOf(descriptor, *entry);
-            if (type == DT_DIR && depth < SearchDepth) {
+            if (type == DT_DIR && depth < kSearchDepth) {
                 WalkSubfolder(descriptor, entry->d_name, depth + 1);
             } else if (type == DT_REG) {
                 if (const auto saveGame = RecogniseSaveGameAt(descriptor, entry->d_name, opener_)) {
@@ -119,7 +119,7 @@ class FolderWalk {
         if (IsStopped()) {
             return;
         }
-        const int descriptor = opener_.Open(parentDescriptor, name, FolderFlags | O_NOFOLLOW);
+        const int descriptor = opener_.Open(parentDescriptor, name, kFolderFlags | O_NOFOLLOW);
         if (descriptor < 0) {
             return;
         }

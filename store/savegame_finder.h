@@ -12,7 +12,7 @@
 namespace ardvane {
 
 // How deep below a place the finder goes: the place's folders are 1 deep.
-inline constexpr int SearchDepth = 12;
+inline constexpr int kSearchDepth = 12;
 
 // A folder that holds recognised savegames (see RecogniseSaveGameAt).
 struct SaveGameFolder {
@@ -36,7 +36,7 @@ struct SearchLimits {
 };
 
 // Walks each place (a folder; a link naming a place is followed) and everything below it, at
-// most SearchDepth folders deep, for the folders that hold recognised savegames. Below a place
+// most kSearchDepth folders deep, for the folders that hold recognised savegames. Below a place
 // no symbolic link is followed (a Wine prefix's dosdevices/z: leads to /), no folder is walked
 // twice (by device and inode, across places too), and what cannot be read is passed over.
 SaveGameSearch FindSaveGameFolders(const std::vector<std::string>& places,

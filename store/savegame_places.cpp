@@ -20,21 +20,21 @@ namespace ardvane {
 namespace {
 
 // A launcher's configuration file is small; anything larger is read only this far.
-constexpr std::size_t ConfigLimit = std::size_t{1024} * 1024;
+constexpr std::size_t kConfigLimit = std::size_t{1024} * 1024;
 
-constexpr std::array<std::string_view, 4> SteamRoots{
+constexpr std::array<std::string_view, 4> kSteamRoots{
     ".local/share/Steam", ".steam/steam", ".steam/debian-installation",
     ".var/app/com.valvesoftware.Steam/.local/share/Steam"};
-constexpr std::array<std::string_view, 2> SteamLibraryLists{"steamapps/libraryfolders.vdf",
-                                                            "config/libraryfolders.vdf"};
-constexpr std::array<std::string_view, 4> DosFolders{"dosbox", "DOSBox", "dos", "DOS"};
+constexpr std::array<std::string_view, 2> kSteamLibraryLists{"steamapps/libraryfolders.vdf",
+                                                             "config/libraryfolders.vdf"};
+constexpr std::array<std::string_view, 4> kDosFolders{"dosbox", "DOSBox", "dos", "DOS"};
 
 using PathsInText = std::function<std::vector<std::string>(std::string_view)>;
 
 // A folder as the system knows it, whatever path leads to it.
 struct FolderIdentity {
-    dev_t device;
-    ino_t inode;
+    dev_t Device;
+    ino_t Inode;
 
     bool operator==(const FolderIdentity&) const = default;
 };
@@ -115,7 +115,7 @@ class PlaceList {
             if (!name.ends_with(suffix)) {
                 continue;
             }
-            const auto text = ReadRegularFile(Joined(folder, name), ConfigLimit, Links::Follow);
+            const auto text = ReadRegularFile(Joined(folder, name), kConfigLimit, Links::Follow);
             for (const std::string& path : text ? pathsIn(*text) : std::vector<std::string>{}) {
                 Add(InHome(path, home_));
             }
@@ -125,12 +125,12 @@ class PlaceList {
     // Each Steam root's compatibility prefixes, and those of the library folders it lists.
     void AddSteamPrefixes() {
         std::vector<std::string> libraries;
-        for (const std::string_view root : SteamRoots) {
+        for (const std::string_view root : kSteamRoots) {
             const std::string rootPath = Joined(home_, root);
             libraries.push_back(rootPath);
-            for (const std::string_view list : SteamLibraryLists) {
+            for (const std::string_view list : kSteamLibraryLists) {
                 const auto text =
-                    ReadRegularFile(Joined(rootPath, list), ConfigLimit, Links::Follow);
+                    ReadRegularFile(Joined(rootPath, list), kConfigLimit, Links::Follow);
                 for (const std::string& library :
                      text ? SteamLibraryFolders(*text) : std::vector<std::string>{}) {
                     libraries.push_back(InHome(library, home_));
@@ -170,7 +170,7 @@ std::vector<std::string> SaveGamePlaces(const std::string& home) {
     places.AddSteamPrefixes();
     places.AddNamedInFiles(".dosbox", ".conf", DosBoxMountedFolders);
     places.AddNamedInFiles(".config/dosbox", ".conf", DosBoxMountedFolders);
-    for (const std::string_view folder : DosFolders) {
+    for (const std::string_view folder : kDosFolders) {
         places.AddInHome(folder);
     }
     return std::move(places).Places();

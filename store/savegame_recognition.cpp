@@ -14,12 +14,12 @@
 namespace ardvane {
 namespace {
 
-using Header = std::array<char, SaveGameHeaderSize>;
+using Header = std::array<char, kSaveGameHeaderSize>;
 
-constexpr std::size_t TagOffset = 0x28;
-constexpr std::string_view Tag = "War2";
-constexpr std::size_t NameFieldSize = 0x20;
-constexpr char NameEnd = 26;
+constexpr std::size_t kTagOffset = 0x28;
+constexpr std::string_view kTag = "War2";
+constexpr std::size_t kNameFieldSize = 0x20;
+constexpr char kNameEnd = 26;
 
 std::string_view LastComponent(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -27,8 +27,8 @@ std::string_view LastComponent(std::string_view path) {
 }
 
 bool HoldsSaveGameHeader(const Header& header) {
-    return std::string_view(header.data() + TagOffset, Tag.size()) == Tag &&
-           std::memchr(header.data(), NameEnd, NameFieldSize) != nullptr;
+    return std::string_view(header.data() + kTagOffset, kTag.size()) == kTag &&
+           std::memchr(header.data(), kNameEnd, kNameFieldSize) != nullptr;
 }
 
 // The whole header, or false: a file that shrank since it was measured is no savegame.
@@ -64,7 +64,7 @@ std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, cons
     struct stat status {};
     Header header;
     const bool recognised = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                            status.st_size >= static_cast<off_t>(SaveGameHeaderSize) &&
+                            status.st_size >= static_cast<off_t>(kSaveGameHeaderSize) &&
                             ReadHeader(descriptor, header) && HoldsSaveGameHeader(header);
     ::close(descriptor);
     if (!recognised) {

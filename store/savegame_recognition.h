@@ -10,7 +10,7 @@
 namespace ardvane {
 
 // How much of a file tells whether the game wrote it.
-inline constexpr std::size_t SaveGameHeaderSize = 48;
+inline constexpr std::size_t kSaveGameHeaderSize = 48;
 
 // What a recognised savegame tells about itself when it is looked into.
 struct RecognisedSaveGame {

@@ -10,11 +10,11 @@ namespace {
 
 // A quoted text, or a brace (kept as it is, unquoted).
 struct Token {
-    std::string text;
-    bool quoted = false;
+    std::string Text;
+    bool Quoted = false;
 };
 
-constexpr std::string_view Blanks = " \t\r\n";
+constexpr std::string_view kBlanks = " \t\r\n";
 
 // The quoted text that starts at vdf[at] (its quote); at moves past its closing quote. A
 // backslash keeps the character after it.
@@ -28,7 +28,7 @@ std::optional<Token> QuotedAt(std::string_view vdf, std::size_t& at) {
         if (vdf[at] == '\\' && at + 1 < vdf.size()) {
             ++at;
         }
-        token.text += vdf[at];
+        token.Text += vdf[at];
     }
     return std::nullopt;
 }
@@ -37,7 +37,7 @@ std::optional<Token> QuotedAt(std::string_view vdf, std::size_t& at) {
 std::vector<Token> Tokens(std::string_view vdf) {
     std::vector<Token> tokens;
     std::size_t at = 0;
-    while ((at = vdf.find_first_not_of(Blanks, at)) != std::string_view::npos) {
+    while ((at = vdf.find_first_not_of(kBlanks, at)) != std::string_view::npos) {
         if (vdf.substr(at, 2) == "//") {
             at = vdf.find('\n', at);
         } else if (vdf[at] == '"') {
@@ -59,11 +59,11 @@ bool IsNumber(const std::string& key) {
 }
 
 bool IsLibraryFolder(const Token& key, const Token& value) {
-    if (!key.quoted || !value.quoted || value.text.empty()) {
+    if (!key.Quoted || !value.Quoted || value.Text.empty()) {
         return false;
     }
-    return EqualIgnoringAsciiCase(key.text, "path") ||
-           (IsNumber(key.text) && value.text.front() == '/');
+    return EqualIgnoringAsciiCase(key.Text, "path") ||
+           (IsNumber(key.Text) && value.Text.front() == '/');
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
     std::vector<std::string> folders;
     for (std::size_t index = 0; index + 1 < tokens.size(); ++index) {
         if (IsLibraryFolder(tokens[index], tokens[index + 1])) {
-            folders.push_back(tokens[index + 1].text);
+            folders.push_back(tokens[index + 1].Text);
             ++index;
         }
     }

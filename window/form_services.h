@@ -17,7 +17,7 @@ namespace ardvane {
 
 // How long the window's search for savegame folders may take: long enough for a home full of
 // Wine prefixes on a cold disk, short enough that Open soon offers what it found.
-inline constexpr std::chrono::seconds WindowSearchBudget{10};
+inline constexpr std::chrono::seconds kWindowSearchBudget{10};
 
 // What the main window needs from the program around it. Tests replace each part.
 struct FormServices {
@@ -27,11 +27,11 @@ struct FormServices {
     std::function<ScanOutcome(SaveGameList&, const std::string& folder)> scanFolder =
         [](SaveGameList& list, const std::string& folder) { return ScanFolder(list, folder); };
     // Finds the player's savegame folders, on a thread of its own: the places in the user's
-    // home folder, within WindowSearchBudget. The home folder is read from the environment
+    // home folder, within kWindowSearchBudget. The home folder is read from the environment
     // here, before that thread runs beside others that may change the environment.
     SaveGameFolderSearch::Search findSaveGameFolders =
         [home = CurrentUserEnvironment().Home](const std::atomic<bool>& stop) {
-            return FindSaveGameFolders(SaveGamePlaces(home), {WindowSearchBudget, &stop});
+            return FindSaveGameFolders(SaveGamePlaces(home), {kWindowSearchBudget, &stop});
         };
     // The file that keeps the savegame opened last from one run to the next; empty keeps none.
     std::string lastOpenedRecord;
