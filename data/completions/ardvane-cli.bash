@@ -93,7 +93,7 @@ _ardvane_cli() {
         if [[ ${COMP_WORDS[1]} == -* ]]; then
             _ardvane_words --help --version
         else
-            _ardvane_words list show set backups restore
+            _ardvane_words list show set backups restore find
         fi
         return
     fi
@@ -103,7 +103,7 @@ _ardvane_cli() {
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} == -* ]]; then
         case $command in
-            list | show) _ardvane_words --json --help ;;
+            list | show | find) _ardvane_words --json --help ;;
             set) _ardvane_words --name --gold --lumber --oil --dry-run --help ;;
             backups) _ardvane_words --json --names --help ;;
             restore) _ardvane_words --help ;;
@@ -116,6 +116,7 @@ _ardvane_cli() {
         list) ((operands == 0)) && _ardvane_paths folders ;;
         show) ((operands == 0)) && _ardvane_paths savegames ;;
         set) _ardvane_paths savegames ;;
+        find) _ardvane_paths folders ;;
         restore)
             if ((operands == 0)); then
                 _ardvane_cli_sets "$program"

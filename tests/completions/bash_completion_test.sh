@@ -16,7 +16,7 @@ offered() {
         printf "%s\n" "${COMPREPLY[@]}"' "$completion" "$@"
 }
 
-check every_command "backups|list|restore|set|show" ardvane-cli ""
+check every_command "backups|find|list|restore|set|show" ardvane-cli ""
 check a_command_from_its_start "restore" ardvane-cli re
 check options_of_the_program "--help|--version" ardvane-cli --
 check an_option_of_set "--dry-run" ardvane-cli set GAME1.SAV --d
@@ -27,6 +27,7 @@ check savegames_among_other_files "$savegames_and_folders" ardvane-cli show ""
 check savegames_in_a_folder "sub/DEEP.SAV" ardvane-cli set GAME1.SAV sub/
 check savegames_after_an_option_value "$savegames_and_folders" ardvane-cli set --name x ""
 check only_folders_for_list "my folder|sub" ardvane-cli list ""
+check folders_for_every_place_of_find "my folder|sub" ardvane-cli find sub ""
 check nothing_after_the_folder_of_list "" ardvane-cli list sub ""
 check a_folder_with_a_space "my folder" ardvane-cli list 'my\ f'
 check a_folder_with_a_space_in_quotes "my folder" ardvane-cli list '"my f'
