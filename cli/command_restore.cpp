@@ -81,9 +81,10 @@ int RunRestore(const Invocation& invocation, const StoreServices& services, CliO
         return kUsageError;
     }
     const Configuration configuration = services.loadConfiguration();
-    const auto notRestored = RestoreBackedUpFiles(
-        services.backupsFolder + set->Name + '/', files, *services.files,
-        {services.backupsFolder, configuration.BackupsKept, services.backupFiles});
+    const auto notRestored =
+        RestoreBackedUpFiles(services.backupsFolder + set->Name + '/', files, *services.files,
+                             {services.backupsFolder, configuration.BackupsKept,
+                              services.backupFiles, services.pruneBackupSets});
     for (const NotRestoredFile& file : notRestored) {
         output.Complain("'" + PrintableBytes(file.File.Folder + file.File.FileName) +
                         "' not restored: " + NotRestoredReasonText(file.Reason));

@@ -106,9 +106,10 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
     for (FolderSaveGames& saveGames : read.folders) {
         folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
     }
-    const auto notWritten = WriteChangedSaveGames(
-        folders, configuration.Offsets, *services.files,
-        {services.backupsFolder, configuration.BackupsKept, services.backupFiles});
+    const auto notWritten =
+        WriteChangedSaveGames(folders, configuration.Offsets, *services.files,
+                              {services.backupsFolder, configuration.BackupsKept,
+                               services.backupFiles, services.pruneBackupSets});
     bool all = true;
     for (std::size_t folder = 0; folder < folders.size(); ++folder) {
         for (const NotWrittenSaveGame& saveGame : notWritten[folder]) {

@@ -39,9 +39,10 @@ check() {
 # The commands and each command's options are those that --help names.
 check_against_help() {
     local commands command options
-    commands="$(ardvane-cli --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]*\) .*/\1/p')"
-    check the_commands_of_help "$(LC_ALL=C sort <<<"$commands" | paste -sd'|')" ardvane-cli ""
-    for command in $commands; do
+    commands="$(ardvane-cli --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]*\) .*/\1/p' |
+        LC_ALL=C sort | paste -sd'|')"
+    check the_commands_of_help "$commands" ardvane-cli ""
+    for command in ${commands//|/ }; do
         options="$(ardvane-cli "$command" --help | grep -o -- '--[a-z][a-z-]*' | LC_ALL=C sort -u |
             paste -sd'|')"
         check "the_options_of_${command}_help" "$options" ardvane-cli "$command" --
