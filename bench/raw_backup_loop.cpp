@@ -45,10 +45,13 @@ void SyncFolder(const std::string& folder, bool wholeFileSystem) {
     close(fd);
 }
 
-// fdatasync of each file, fsync of each folder, on up to ParallelSyncs threads at once.
+// fdatasync of each file and fsync of the folder (when not -1), on up to ParallelSyncs threads
+// at once.
 void SyncInParallel(const std::vector<int>& files, int folder) {
     std::vector<int> all = files;
-    all.push_back(folder);
+    if (folder >= 0) {
+        all.push_back(folder);
+    }
     std::vector<std::thread> threads;
     for (std::size_t first = 0; first < std::min(ParallelSyncs, all.size()); ++first) {
         threads.emplace_back([&all, &files, first] {
@@ -79,7 +82,7 @@ void SyncCopies(const std::string& setFolder, const std::vector<RawSaveGame>& sa
             sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
             opened.push_back(fd);
         }
-        SyncInParallel(opened, above);
+        SyncInParallel(opened, start == 0 ? above : -1);
         for (const int fd : opened) {
             close(fd);
         }
