@@ -9,8 +9,9 @@ namespace ardvane::bench {
 
 // How the copies are brought to disk.
 enum class RawFlush {
-    // Each copy opened again, its writes started with sync_file_range, then fdatasync, 256 files
-    // at a time; an fsync of the set folder and of the folder above it.
+    // Each copy opened again and its writes started with sync_file_range, 256 files at a time,
+    // then fdatasync of each on 8 threads at once, with an fsync of the folder above the set;
+    // then an fsync of the set folder.
     WrittenFiles,
     // One syncfs of the whole file system, which also waits for other programs' writes, and an
     // fsync of the set folder: how every Save flushed at first.

@@ -80,7 +80,7 @@ BENCHMARK(SaveFlush)
     ->Arg(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(9);
+    ->Iterations(15);
 BENCHMARK(SaveFlush)
     ->Arg(MaxSaveGames)
     ->UseManualTime()

@@ -91,8 +91,8 @@ void CloseIfOpen(int descriptor) {
 }
 
 // Asks that reads through the descriptor leave the file's access time alone, which only the
-// file's owner may ask; anyone else's read goes on as usual. The flags it had before; nothing
-// when they were kept.
+// file's owner may ask; anyone else's read goes on as usual. The flags to put back after the
+// reads; nothing when the system refused and left them as they were.
 std::optional<int> ReadWithoutAccessTime(int descriptor) {
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags | O_NOATIME) != 0) {

@@ -1,8 +1,7 @@
 #include "store/backup/backup_pruning.h"
 
-#include <stdio.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -63,7 +62,7 @@ void PruneBackupSets(const PruneRequest& request) {
 
 void RemoveBackupSet(const std::string& backupsFolder, const std::string& name) {
     const std::string removed = backupsFolder + std::string(RemovedSetPrefix) + name;
-    if (::rename((backupsFolder + name).c_str(), removed.c_str()) != 0) {
+    if (std::rename((backupsFolder + name).c_str(), removed.c_str()) != 0) {
         return;
     }
     std::error_code error;
