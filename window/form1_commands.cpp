@@ -201,7 +201,8 @@ bool TForm1::SaveAndReport() {
         const QScopedValueRollback busy(busy_, true);
         result =
             SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.store.files,
-                        {services_.store.backupsFolder, backupsKept_, services_.store.backupFiles});
+                        {services_.store.backupsFolder, backupsKept_, services_.store.backupFiles,
+                         BackupOrigin::WindowSave});
     }
     if (!result.WriterRan) {
         return true;

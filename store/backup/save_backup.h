@@ -8,11 +8,19 @@
 
 namespace ardvane {
 
+// What the backup of one write or restore did, for the command that asked for it to tell.
+struct BackupReport {
+    std::string MadeSet;                   // the finished set's name; "" when none was made
+    std::optional<FolderFailure> Failure;  // the folder the set could not be made in, and why
+};
+
 // Where Save keeps copies of the savegames it writes over, and how many sets.
 struct BackupOptions {
     std::string Folder;  // the backups folder, ending in '/'
     int Keep = 0;        // the newest sets kept; 0 makes no backups
     BackupFiles* Files = &SystemBackupFiles();
+    BackupOrigin Origin = BackupOrigin::Unknown;  // what makes the set, for its manifest
+    BackupReport* Report = nullptr;               // told what the backup did, when given
 
     bool On() const { return Keep > 0; }
 };
