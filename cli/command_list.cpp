@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <QJsonArray>
 
 #include "cli/byte_escaping.h"
@@ -9,6 +7,7 @@
 #include "cli/savegame_paths.h"
 #include "cli/savegame_reading.h"
 #include "cli/text_output.h"
+#include "store/paths_in_folder.h"
 
 namespace ardvane::cli {
 
@@ -16,16 +15,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool IsFolder(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+QJsonObject ListJson(const std::string& folder, const std::vector<SaveGameView>& views,
+                     const std::vector<Unreadable>& unreadable) {
+    QJsonObject document;
+    PutBytes(document, u"folder"_s, folder);
+    QJsonArray list;
+    for (const SaveGameView& view : views) {
+        list.append(SaveGameJson(view));
+    }
+    document[u"savegames"_s] = list;
+    QJsonArray skipped;
+    for (const Unreadable& leftOut : unreadable) {
+        QJsonObject entry;
+        PutBytes(entry, u"file"_s, leftOut.path.substr(FolderOf(leftOut.path).size()));
+        entry[u"reason"_s] = QString::fromStdString(leftOut.reason);
+        skipped.append(entry);
+    }
+    document[u"skipped"_s] = skipped;
+    return document;
 }
 
 }  // namespace
 
 int RunList(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
-    const std::string folder = FolderOperand(invocation.operands.front());
-    if (!IsFolder(folder)) {
+    const std::optional<std::string> folder = RealFolder(invocation.operands.front());
+    if (!folder || !IsFolder(*folder)) {
         output.Complain("'" + PrintableBytes(invocation.operands.front()) +
                         "': no such folder; name the folder that holds the savegames");
         return kUsageError;
@@ -33,7 +47,7 @@ int RunList(const Invocation& invocation, const StoreServices& services, CliOutp
     const Configuration configuration = services.loadConfiguration();
     std::vector<Unreadable> unreadable;
     const FolderSaveGames saveGames =
-        ReadFolder(folder, configuration.Offsets, *services.files, unreadable);
+        ReadFolder(*folder, configuration.Offsets, *services.files, unreadable);
     for (const Unreadable& leftOut : unreadable) {
         output.Complain("left out '" + PrintableBytes(leftOut.path) + "': " + leftOut.reason);
     }
@@ -41,17 +55,10 @@ int RunList(const Invocation& invocation, const StoreServices& services, CliOutp
     const auto& entries = saveGames.list.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
-        views.push_back({number, folder, entries[index], saveGames.names.ItemBytes(number - 1)});
+        views.push_back({number, *folder, entries[index], saveGames.names.ItemBytes(number - 1)});
     }
     if (invocation.json) {
-        QJsonObject document;
-        PutBytes(document, u"folder"_s, folder);
-        QJsonArray list;
-        for (const SaveGameView& view : views) {
-            list.append(SaveGameJson(view));
-        }
-        document[u"savegames"_s] = list;
-        output.out += JsonText(document);
+        output.out += JsonText(ListJson(*folder, views, unreadable));
     } else if (!views.empty()) {
         output.out += SaveGameTable(views);
     }

@@ -15,7 +15,11 @@ std::string SaveGameTable(const std::vector<SaveGameView>& views);
 // One savegame, a field on each line.
 std::string SaveGameText(const SaveGameView& view);
 
-// Each set: its name, when it was made and how many savegames it holds, then their paths.
+// What made a backup set, in words.
+std::string OriginText(BackupOrigin origin);
+
+// Each set: its name, when it was made, how many savegames it holds and what made it, then
+// their paths.
 std::string BackupSetsText(const std::vector<CataloguedSet>& sets);
 
 }  // namespace ardvane::cli

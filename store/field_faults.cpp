@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "store/field_reader.h"
 #include "store/name_block.h"
 #include "store/value_fields.h"
 
@@ -68,8 +69,11 @@ class FaultList {
 
 void CheckName(const FieldOffsets& offsets, FaultList& faults) {
     const auto range = FieldRangeWithin32Bits(offsets.NameOffset);
-    if (!TerminatorByte(offsets)) {
+    const std::optional<std::uint8_t> terminator = TerminatorByte(offsets);
+    if (!terminator) {
         faults.Add(SaveGameField::Name, FieldFaultKind::TerminatorNotAByte);
+    } else if (ScenarioName(std::string(1, static_cast<char>(*terminator))).size() == 1) {
+        faults.Add(SaveGameField::Name, FieldFaultKind::TerminatorKept);
     }
     if (!range) {
         faults.Add(SaveGameField::Name, FieldFaultKind::RangeBeyond32Bits);
@@ -106,6 +110,18 @@ void CheckValue(SaveGameField field, const std::string& rangeText, FaultList& fa
 
 }  // namespace
 
+const FieldOffsetKey& RangeKey(SaveGameField field) {
+    // The range texts come first among the keys, in the order of the fields.
+    static_assert(FieldOffsetKeys[0].Member == &FieldOffsets::NameOffset &&
+                  FieldOffsetKeys[3].Member == &FieldOffsets::OilOffset);
+    return FieldOffsetKeys[static_cast<std::size_t>(field)];
+}
+
+const FieldOffsetKey& TerminatorKey() {
+    static_assert(FieldOffsetKeys.back().Member == &FieldOffsets::LineEndChar);
+    return FieldOffsetKeys.back();
+}
+
 std::vector<FieldFault> FieldFaults(const FieldOffsets& offsets) {
     FaultList faults;
     CheckName(offsets, faults);
@@ -124,7 +140,7 @@ bool StopsReading(FieldFaultKind kind) {
 
 bool SpoilsEverySave(FieldFaultKind kind) {
     return StopsReading(kind) || kind == FieldFaultKind::TerminatorNotAByte ||
-           kind == FieldFaultKind::StrayNameBlock;
+           kind == FieldFaultKind::TerminatorKept || kind == FieldFaultKind::StrayNameBlock;
 }
 
 }  // namespace ardvane

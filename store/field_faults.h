@@ -15,11 +15,19 @@ enum class FieldFaultKind {
     RangeBeyond32Bits,   // the range's width leaves 32 bits: reading and writing stop
     NameTooWide,         // wider than MaxNameWidth: reading and writing stop
     TerminatorNotAByte,  // LineEndChar is no byte (0 to 255): writing stops
+    TerminatorKept,      // the reader keeps the terminator as part of a shorter name, so every
+                         // Save adds it to the name
     NoNameRoom,          // the name field's width is 0 or less: no name is read or written
     StrayNameBlock,      // ... yet a Save writes Bytes there, where no name is read
     NotTwoBytes,         // a value's range names other than two bytes: never read nor written
     Overlap,             // a Save writes Other over Bytes of this field, or this over Other's
 };
+
+// The configuration key of the field's range text.
+const FieldOffsetKey& RangeKey(SaveGameField field);
+
+// The configuration key of the byte that ends a written name.
+const FieldOffsetKey& TerminatorKey();
 
 // One reason why a Save under some configuration does not leave a field as it was asked to.
 struct FieldFault {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/backup/backup_files.h"
+#include "store/config_location.h"
 #include "store/configuration.h"
 #include "store/file_access.h"
 #include "store/user_folders.h"
@@ -20,6 +21,8 @@ struct StoreServices {
     BackupFiles* backupFiles = &SystemBackupFiles();
     // The configuration found beside the program or in the XDG folders.
     std::function<Configuration()> loadConfiguration = [] { return LoadConfiguration(); };
+    // Where that configuration is looked for, to explain it.
+    std::function<ConfigSearch()> configSearch = [] { return CurrentConfigSearch(); };
 };
 
 }  // namespace ardvane
