@@ -49,8 +49,9 @@ CliCommandLine Invoked(Invocation invocation) {
 }
 
 CliCommandLine ProgramMistake(const std::string& message) {
-    return Ending(kUsageError, {},
-                  "ardvane-cli: " + message + "\n" + ProgramUsage() + "Try 'ardvane-cli --help'.\n");
+    return Ending(
+        kUsageError, {},
+        "ardvane-cli: " + message + "\n" + ProgramUsage() + "Try 'ardvane-cli --help'.\n");
 }
 
 CliCommandLine Mistake(const std::string& message, const CommandShape& shape) {
@@ -150,8 +151,8 @@ std::string ParseFailure(const QCommandLineParser& parser,
         }
         return PrintableBytes(message);
     }
-    return "unknown option '" + PrintableBytes(TypedOption(ArgumentBytes(unknown.front()), arguments)) +
-           "'";
+    return "unknown option '" +
+           PrintableBytes(TypedOption(ArgumentBytes(unknown.front()), arguments)) + "'";
 }
 
 std::optional<std::string> OperandCountMistake(const CommandShape& shape,
@@ -160,8 +161,7 @@ std::optional<std::string> OperandCountMistake(const CommandShape& shape,
         return "no " + std::string(shape.operand) + " given";
     }
     if (operands.size() > shape.mostOperands) {
-        return "'" + PrintableBytes(operands[shape.mostOperands]) +
-               "': one argument too many";
+        return "'" + PrintableBytes(operands[shape.mostOperands]) + "': one argument too many";
     }
     return std::nullopt;
 }

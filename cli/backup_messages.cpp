@@ -31,8 +31,9 @@ void TellBackup(const std::string& backupsFolder, const BackupReport& report, bo
         output.Complain(BackupFailedText(backupsFolder, report));
     }
     if (output.errIsTerminal && !report.MadeSet.empty()) {
-        output.Complain("backup set " + report.MadeSet + " holds what was there before; undo with: " +
-                        "ardvane-cli restore " + report.MadeSet);
+        output.Complain("backup set " + report.MadeSet +
+                        " holds what was there before; undo with: " + "ardvane-cli restore " +
+                        report.MadeSet);
     }
 }
 

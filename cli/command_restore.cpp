@@ -89,8 +89,8 @@ std::string SizeText(const std::string& path) {
 
 // What a restore would put back where, file by file; a file it would leave alone is named on
 // standard error with the reason. True when every file would be restored.
-bool PrintPlan(const std::string& setFolder, const std::vector<BackedUpFile>& files,
-               bool backupsOn, const StoreServices& services, CliOutput& output) {
+bool PrintPlan(const std::string& setFolder, const std::vector<BackedUpFile>& files, bool backupsOn,
+               const StoreServices& services, CliOutput& output) {
     bool all = true;
     for (const BackedUpFile& file : files) {
         if (const auto problem = RestoreProblem(setFolder, file, *services.files)) {
@@ -145,10 +145,10 @@ int RunRestore(const Invocation& invocation, const StoreServices& services, CliO
                    : kNotAllWritten;
     }
     BackupReport report;
-    const auto notRestored = RestoreBackedUpFiles(
-        setFolder, files, *services.files,
-        {services.backupsFolder, configuration.BackupsKept, services.backupFiles,
-         BackupOrigin::Restore, &report});
+    const auto notRestored =
+        RestoreBackedUpFiles(setFolder, files, *services.files,
+                             {services.backupsFolder, configuration.BackupsKept,
+                              services.backupFiles, BackupOrigin::Restore, &report});
     bool backupFailed = false;
     for (const NotRestoredFile& file : notRestored) {
         output.Complain("'" + PrintableBytes(PlaceOf(file.File)) +

@@ -91,9 +91,9 @@ std::string Change(const std::string& label, const std::string& from, const std:
 std::string BytesInFile(FileAccess& files, const std::string& path, const ByteSpan& span) {
     std::string bytes(static_cast<std::size_t>(span.Size), '\0');
     const FileHandle file(files, files.OpenForReading(path));
-    const long count = file.IsOpen() ? files.ReadAt(file.Descriptor(), span.Start, bytes.data(),
-                                                    bytes.size())
-                                     : -1;
+    const long count = file.IsOpen()
+                           ? files.ReadAt(file.Descriptor(), span.Start, bytes.data(), bytes.size())
+                           : -1;
     bytes.resize(static_cast<std::size_t>(std::max(count, 0L)));
     return bytes;
 }
@@ -105,7 +105,8 @@ std::string NameChange(const SaveGameView& view, const std::optional<std::string
                        const FieldOffsets& offsets, FileAccess& files) {
     const NameBlock block = BuildNameBlock(offsets, newName.value_or(view.nameBytes));
     const std::string_view written(block.Bytes.data(), block.Size);
-    const auto width = static_cast<std::size_t>(std::max(ParseFieldRange(offsets.NameOffset).Width, 0));
+    const auto width =
+        static_cast<std::size_t>(std::max(ParseFieldRange(offsets.NameOffset).Width, 0));
     const SaveGameView after{0, view.folder, view.entry,
                              std::string(ScenarioName(written.substr(0, width)))};
     const std::string from = "'" + view.ShownName() + "'";
@@ -121,7 +122,8 @@ std::string NameChange(const SaveGameView& view, const std::optional<std::string
 std::string DryRunText(const SaveGameView& view, const Edits& edits,
                        const std::optional<std::string>& newName, const FieldOffsets& offsets,
                        FileAccess& files) {
-    std::string text = PrintableBytes(view.Path()) + "\n" + NameChange(view, newName, offsets, files);
+    std::string text =
+        PrintableBytes(view.Path()) + "\n" + NameChange(view, newName, offsets, files);
     for (const ValueEdit& edit : kValueEdits) {
         if (const auto value = edits.*edit.edit) {
             text += Change(FieldLabel(edit.field), std::to_string(view.entry.*edit.value),
@@ -171,10 +173,10 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
         folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
     }
     BackupReport report;
-    const auto notWritten = WriteChangedSaveGames(
-        folders, configuration.Offsets, *services.files,
-        {services.backupsFolder, configuration.BackupsKept, services.backupFiles,
-         BackupOrigin::Set, &report});
+    const auto notWritten =
+        WriteChangedSaveGames(folders, configuration.Offsets, *services.files,
+                              {services.backupsFolder, configuration.BackupsKept,
+                               services.backupFiles, BackupOrigin::Set, &report});
     bool all = true;
     bool backupFailed = false;
     for (std::size_t folder = 0; folder < folders.size(); ++folder) {

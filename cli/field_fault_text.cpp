@@ -46,8 +46,9 @@ std::string FieldFaultText(const FieldFault& fault, const FieldOffsets& offsets)
     const std::string line = RangeLine(fault.Field, offsets);
     switch (fault.Kind) {
         case FieldFaultKind::RangeBeyond32Bits:
-            return line + ": its end minus its start does not fit in 32 bits, so every command "
-                          "that reads savegames stops";
+            return line +
+                   ": its end minus its start does not fit in 32 bits, so every command "
+                   "that reads savegames stops";
         case FieldFaultKind::NameTooWide:
             return line + " makes the name " + std::to_string(fault.Range.Width) +
                    " characters wide, more than 100, so every command that reads savegames stops";

@@ -29,8 +29,7 @@ const std::array<CommandText, 7> kCommandTexts{{
      "  1  out of memory\n"
      "  2  a usage error, no such folder, or a configuration that cannot be used\n"},
     {Command::Show, "show FILE [--json]",
-     "Shows one savegame: its time stamp, scenario name, gold, lumber and oil.\n",
-     kJsonOption,
+     "Shows one savegame: its time stamp, scenario name, gold, lumber and oil.\n", kJsonOption,
      "  0  shown\n"
      "  1  the savegame cannot be read (the reason is named)\n"
      "  2  a usage error, no such savegame, or a configuration that cannot be used\n"},

@@ -122,8 +122,7 @@ std::optional<std::string> RealFolder(const std::string& folder) {
     return resolved.ends_with('/') ? resolved : resolved + '/';
 }
 
-CheckedPaths CheckSaveGamePaths(const std::vector<std::string>& operands,
-                                FolderOperands folders) {
+CheckedPaths CheckSaveGamePaths(const std::vector<std::string>& operands, FolderOperands folders) {
     CheckedPaths checked;
     ResolvedFolders resolved;
     std::set<std::pair<std::string, std::string>> seen;

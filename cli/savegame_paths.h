@@ -8,9 +8,9 @@ namespace ardvane::cli {
 
 // A savegame named on the command line, by itself or as one of a FOLDER's.
 struct SaveGamePath {
-    std::string given;     // the operand as given
-    std::string folder;    // its folder with links resolved, absolute, ending in '/'
-    std::string fileName;  // its name in that folder
+    std::string given;      // the operand as given
+    std::string folder;     // its folder with links resolved, absolute, ending in '/'
+    std::string fileName;   // its name in that folder
     bool ofFolder = false;  // one of the savegames the window lists in a FOLDER operand
 
     std::string Path() const { return folder + fileName; }

@@ -92,8 +92,7 @@ class NameCheck {
         section_ = first ? Known(name.Name) : nullptr;
         inSection_ = true;
         if (!first) {
-            warnings_.push_back(
-                {ConfigNameProblem::RepeatedSection, name, {}, seen->second});
+            warnings_.push_back({ConfigNameProblem::RepeatedSection, name, {}, seen->second});
         } else if (section_ == nullptr) {
             warnings_.push_back(
                 {ConfigNameProblem::UnknownSection, name, Closest(name.Name, SectionNames())});
@@ -166,9 +165,8 @@ void ReadSettings(ConfigExplanation& explanation) {
     }
     const auto keep = ValueInFile(explanation.File, BackupsSection, KeepKey);
     const bool keepIsNumber = keep && ParseBackupsKept(*keep);
-    explanation.Settings.push_back({BackupsSection, KeepKey,
-                                    std::to_string(explanation.Effective.BackupsKept),
-                                    keepIsNumber});
+    explanation.Settings.push_back(
+        {BackupsSection, KeepKey, std::to_string(explanation.Effective.BackupsKept), keepIsNumber});
     explanation.KeepIsNoNumber = keep && !keepIsNumber;
 }
 

@@ -126,7 +126,7 @@ std::vector<FieldFault> FieldFaults(const FieldOffsets& offsets) {
     FaultList faults;
     CheckName(offsets, faults);
     constexpr std::array<SaveGameField, 3> valueFields{SaveGameField::Gold, SaveGameField::Lumber,
-                                                        SaveGameField::Oil};
+                                                       SaveGameField::Oil};
     for (std::size_t index = 0; index < ValueFields.size(); ++index) {
         CheckValue(valueFields[index], offsets.*ValueFields[index].Offset, faults);
     }

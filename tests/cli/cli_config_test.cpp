@@ -30,29 +30,39 @@ TEST_F(ConfigTest, WithoutAFileTheDefaultsHold) {
               "Configuration file: none: defaults\n"
               "\n"
               "Searched in this order:\n"
-              "  " + state.PathOf("program/Quenmark.cfg") + "         not there\n"
-              "  " + state.PathOf("config/ardvane/Quenmark.cfg") + "  not there\n"
-              "  " + state.PathOf("etc/ardvane/Quenmark.cfg") + "     not there\n"
-              "\n"
-              "Settings in effect:\n"
-              "  [SzenarioName] Offset=0-31     default\n"
-              "  [Gold] Offset=504-505          default\n"
-              "  [Lumber] Offset=440-441        default\n"
-              "  [Oil] Offset=568-569           default\n"
-              "  [SzenarioName] LineEndChar=26  default\n"
-              "  [Backups] Keep=20              default\n"
-              "\n"
-              "Backups: the newest 20 sets are kept in " + state.PathOf("backups/") + "\n");
+              "  " +
+                  state.PathOf("program/Quenmark.cfg") +
+                  "         not there\n"
+                  "  " +
+                  state.PathOf("config/ardvane/Quenmark.cfg") +
+                  "  not there\n"
+                  "  " +
+                  state.PathOf("etc/ardvane/Quenmark.cfg") +
+                  "     not there\n"
+                  "\n"
+                  "Settings in effect:\n"
+                  "  [SzenarioName] Offset=0-31     default\n"
+                  "  [Gold] Offset=504-505          default\n"
+                  "  [Lumber] Offset=440-441        default\n"
+                  "  [Oil] Offset=568-569           default\n"
+                  "  [SzenarioName] LineEndChar=26  default\n"
+                  "  [Backups] Keep=20              default\n"
+                  "\n"
+                  "Backups: the newest 20 sets are kept in " +
+                  state.PathOf("backups/") + "\n");
 }
 
 // The file in use, the one it hides, where each setting came from, and a warning for each
 // name that is never read and each field that cannot be written as the file has it.
 TEST_F(ConfigTest, TellsWhatTheFileInUseHoldsAndWhatItHides) {
-    Place("config/ardvane", "[ScenarioName]\nOffset=0-20\n[Gold]\nOffset=504-506\n[Backups]\nKeep=0\n");
+    Place("config/ardvane",
+          "[ScenarioName]\nOffset=0-20\n[Gold]\nOffset=504-506\n[Backups]\nKeep=0\n");
     Place("etc/ardvane", "[Oil]\nOffset=1-2\n");
     const CliRun run = Run({"config"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("Configuration file: " + state.PathOf("config/ardvane/Quenmark.cfg") + "\n"));
+    EXPECT_THAT(
+        run.out,
+        HasSubstr("Configuration file: " + state.PathOf("config/ardvane/Quenmark.cfg") + "\n"));
     EXPECT_THAT(run.out, HasSubstr(state.PathOf("config/ardvane/Quenmark.cfg") + "  in use\n"));
     EXPECT_THAT(run.out, HasSubstr(state.PathOf("etc/ardvane/Quenmark.cfg") +
                                    "     passed over: an earlier file is in use\n"));

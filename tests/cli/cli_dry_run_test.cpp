@@ -54,8 +54,9 @@ std::map<std::string, Promise> Promises(const std::string& out) {
 std::map<std::string, ByteSpan> WrittenSpans(const FieldOffsets& offsets) {
     std::map<std::string, ByteSpan> spans{
         {"name", NameBlockSpan(ParseFieldRange(offsets.NameOffset))}};
-    const std::pair<const char*, const std::string*> values[] = {
-        {"gold", &offsets.GoldOffset}, {"lumber", &offsets.LumberOffset}, {"oil", &offsets.OilOffset}};
+    const std::pair<const char*, const std::string*> values[] = {{"gold", &offsets.GoldOffset},
+                                                                 {"lumber", &offsets.LumberOffset},
+                                                                 {"oil", &offsets.OilOffset}};
     for (const auto& [label, text] : values) {
         if (const auto span = ValueSpan(ParseFieldRange(*text))) {
             spans[label] = *span;
@@ -75,7 +76,8 @@ std::set<std::string> ChangedFields(const std::string& before, const std::string
         }
         bool inField = false;
         for (const auto& [label, span] : spans) {
-            if (static_cast<std::int64_t>(at) >= span.Start && static_cast<std::int64_t>(at) < span.End()) {
+            if (static_cast<std::int64_t>(at) >= span.Start &&
+                static_cast<std::int64_t>(at) < span.End()) {
                 changed.insert(label);
                 inField = true;
             }
@@ -156,7 +158,8 @@ TEST_P(DryRunTest, PromisesWhatSetDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Configurations, DryRunTest,
     ::testing::Values(
-        DryRunRow{"DefaultLayout", {}, {"--name", "New", "--gold", "5", "--lumber", "6", "--oil", "7"}},
+        DryRunRow{
+            "DefaultLayout", {}, {"--name", "New", "--gold", "5", "--lumber", "6", "--oil", "7"}},
         DryRunRow{"ValuesAlreadySo", {}, {"--name", "Forest Run", "--gold", "1000"}},
         DryRunRow{"ThreeByteGold",
                   {.GoldOffset = "504-506"},

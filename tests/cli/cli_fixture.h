@@ -78,8 +78,9 @@ class CliTest : public ::testing::Test {
     FailingBackupFiles backupFiles;
     Configuration configuration;
     // Where config looks: folders of the test's own, none of them there until a test makes them.
-    ConfigSearch configSearch{state.Folder() + "program/",
-                              {state.Folder() + "home", state.Folder() + "config", state.Folder() + "etc", ""}};
+    ConfigSearch configSearch{
+        state.Folder() + "program/",
+        {state.Folder() + "home", state.Folder() + "config", state.Folder() + "etc", ""}};
     // Whether standard error is a terminal, as a person's would be.
     bool errIsTerminal = false;
 };

@@ -108,8 +108,9 @@ TEST_F(UndoTest, RestoreDryRunTellsFileByFile) {
     EXPECT_THAT(Sets(), SizeIs(1));
 
     Add("ONE.SAV", "One", 7, 7, 7, LocalTime(2024, 1, 2, 3, 4, 5));
-    EXPECT_THAT(Run({"restore", set, "ONE.SAV", "--dry-run"}).out,
-                HasSubstr("; replaces the savegame there, after copying it into a new backup set\n"));
+    EXPECT_THAT(
+        Run({"restore", set, "ONE.SAV", "--dry-run"}).out,
+        HasSubstr("; replaces the savegame there, after copying it into a new backup set\n"));
 }
 
 // A backups folder that cannot be made is named with the system's reason and the key that turns

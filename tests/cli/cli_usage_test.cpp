@@ -101,9 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"OneArgumentTooMany",
                   {"show", "GAME/GAME.SAV", "GAME/notes.txt"},
                   "notes.txt': one argument too many"},
-        UsageCase{"ShowAFolder",
-                  {"show", "GAME/EMPTY"},
-                  "EMPTY' is a folder; name a savegame in it"},
+        UsageCase{
+            "ShowAFolder", {"show", "GAME/EMPTY"}, "EMPTY' is a folder; name a savegame in it"},
         UsageCase{"SetAFolderWithoutSaveGames",
                   {"set", "GAME/EMPTY", "--gold", "1"},
                   "EMPTY' holds no savegame"},
@@ -163,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"ShortHelp", {"-h"}, "Exit status:\n  0  done\n"},
                       HelpCase{"SetHelp", {"set", "--help"}, "--dry-run"},
                       HelpCase{"ListHelp", {"list", "-h"}, "Usage: ardvane-cli list FOLDER"},
-                      HelpCase{"RestoreHelp", {"restore", "--help"}, "restore SET|latest [FILE...]"},
+                      HelpCase{
+                          "RestoreHelp", {"restore", "--help"}, "restore SET|latest [FILE...]"},
                       HelpCase{"HelpCommand", {"help"}, "Usage: ardvane-cli COMMAND"},
                       HelpCase{"HelpOfACommand", {"help", "config"}, "Usage: ardvane-cli config"},
                       HelpCase{"RestoreSaysRestored", {"help", "restore"}, "were restored)"},

@@ -26,10 +26,9 @@ class ExplainConfigurationTest : public ::testing::Test {
     }
 
     ConfigExplanation Explain() const {
-        return ExplainConfiguration(
-            {root.PathOf("program/"),
-             {root.PathOf("home"), root.PathOf("xdg"),
-              root.PathOf("d1") + ":" + root.PathOf("d2"), ""}});
+        return ExplainConfiguration({root.PathOf("program/"),
+                                     {root.PathOf("home"), root.PathOf("xdg"),
+                                      root.PathOf("d1") + ":" + root.PathOf("d2"), ""}});
     }
 
     TempFolder root;

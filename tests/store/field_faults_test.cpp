@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"NameFieldBackwardsWritesNothing", {.NameOffset = "10-5"}, {{Name, NoNameRoom}}},
         FaultRow{"WidestName", {.NameOffset = "0-100"}, {}},
         FaultRow{"NameTooWide", {.NameOffset = "0-101"}, {{Name, NameTooWide}}},
-        FaultRow{"RangeBeyond32Bits", {.LumberOffset = "$80000000-1"}, {{Lumber, RangeBeyond32Bits}}},
+        FaultRow{
+            "RangeBeyond32Bits", {.LumberOffset = "$80000000-1"}, {{Lumber, RangeBeyond32Bits}}},
         FaultRow{"TerminatorNoByte", {.LineEndChar = "256"}, {{Name, TerminatorNotAByte}}},
         FaultRow{"NegativeTerminator", {.LineEndChar = "-1"}, {{Name, TerminatorNotAByte}}},
         FaultRow{"SpaceAsTerminator", {.LineEndChar = "32"}, {}},

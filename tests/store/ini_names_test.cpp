@@ -43,9 +43,9 @@ TEST(IniNamesTest, ListsHeadersAndKeyLinesAsTheLookupReadsThem) {
         "[gold]\n"
         "Offset==504-505\n"
         "=x=1\n";
-    EXPECT_THAT(NamesOf(text), ElementsAre(Key(2, "stray"), Section(3, "Szenario Name"),
-                                           Key(4, "Offset"), Section(8, "gold"), Key(9, "Offset"),
-                                           Key(10, "=x")));
+    EXPECT_THAT(NamesOf(text),
+                ElementsAre(Key(2, "stray"), Section(3, "Szenario Name"), Key(4, "Offset"),
+                            Section(8, "gold"), Key(9, "Offset"), Key(10, "=x")));
 }
 
 TEST(IniNamesTest, CutsLongNamesAndStopsAtTheLimit) {

@@ -85,10 +85,9 @@ TEST_F(BackupSetTest, MakesAPrivateFolderNamedForTheLocalTime) {
     }
     EXPECT_EQ(set->Manifest().Made, SampleTime());
     EXPECT_THAT(set->Manifest().Files, IsEmpty());
-    EXPECT_EQ(BackupSet::Make(backups, files, SampleTime(), BackupOrigin::Restore)
-                  ->Manifest()
-                  .Origin,
-              BackupOrigin::Restore);
+    EXPECT_EQ(
+        BackupSet::Make(backups, files, SampleTime(), BackupOrigin::Restore)->Manifest().Origin,
+        BackupOrigin::Restore);
 }
 
 TEST_F(BackupSetTest, SetsOfTheSameSecondGetDistinctNames) {
