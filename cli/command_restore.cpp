@@ -113,6 +113,25 @@ bool PrintPlan(const std::string& setFolder, const std::vector<BackedUpFile>& fi
     return all;
 }
 
+// Restores the files, after backing up what they replace; the exit code.
+int RestoreFiles(const std::string& setFolder, const std::vector<BackedUpFile>& files,
+                 const Configuration& configuration, const StoreServices& services,
+                 CliOutput& output) {
+    BackupReport report;
+    const auto notRestored =
+        RestoreBackedUpFiles(setFolder, files, *services.files,
+                             {services.backupsFolder, configuration.BackupsKept,
+                              services.backupFiles, BackupOrigin::Restore, &report});
+    bool backupFailed = false;
+    for (const NotRestoredFile& file : notRestored) {
+        output.Complain("'" + PrintableBytes(PlaceOf(file.File)) +
+                        "' not restored: " + NotRestoredReasonText(file.Reason));
+        backupFailed = backupFailed || file.Reason == NotRestoredReason::BackupFailed;
+    }
+    TellBackup(services.backupsFolder, report, backupFailed, output);
+    return notRestored.empty() ? kDone : kNotAllWritten;
+}
+
 }  // namespace
 
 int RunRestore(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
@@ -144,19 +163,7 @@ int RunRestore(const Invocation& invocation, const StoreServices& services, CliO
                    ? kDone
                    : kNotAllWritten;
     }
-    BackupReport report;
-    const auto notRestored =
-        RestoreBackedUpFiles(setFolder, files, *services.files,
-                             {services.backupsFolder, configuration.BackupsKept,
-                              services.backupFiles, BackupOrigin::Restore, &report});
-    bool backupFailed = false;
-    for (const NotRestoredFile& file : notRestored) {
-        output.Complain("'" + PrintableBytes(PlaceOf(file.File)) +
-                        "' not restored: " + NotRestoredReasonText(file.Reason));
-        backupFailed = backupFailed || file.Reason == NotRestoredReason::BackupFailed;
-    }
-    TellBackup(services.backupsFolder, report, backupFailed, output);
-    return notRestored.empty() ? kDone : kNotAllWritten;
+    return RestoreFiles(setFolder, files, configuration, services, output);
 }
 
 }  // namespace ardvane::cli

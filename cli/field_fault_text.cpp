@@ -43,7 +43,7 @@ std::string FieldLabel(SaveGameField field) {
 }
 
 std::string FieldFaultText(const FieldFault& fault, const FieldOffsets& offsets) {
-    const std::string line = RangeLine(fault.Field, offsets);
+    std::string line = RangeLine(fault.Field, offsets);
     switch (fault.Kind) {
         case FieldFaultKind::RangeBeyond32Bits:
             return line +
