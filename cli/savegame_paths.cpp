@@ -86,7 +86,10 @@ std::variant<std::vector<SaveGamePath>, std::string> Locate(const std::string& o
     struct stat status {};
     const bool exists = lstat(operand.c_str(), &status) == 0;
     const int error = errno;
-    if (IsFolder(operand) && !IsSaveGameName(fileName)) {
+    // Only a link needs a second look: a wildcard names thousands of plain savegames.
+    const bool isFolder =
+        exists && (S_ISDIR(status.st_mode) || (S_ISLNK(status.st_mode) && IsFolder(operand)));
+    if (isFolder && !IsSaveGameName(fileName)) {
         if (folders == FolderOperands::Taken) {
             return FolderSaveGamePaths(operand);
         }
