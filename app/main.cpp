@@ -1,9 +1,13 @@
+#include <optional>
+
 #include "app/bring_forward.h"
 #include "app/command_line.h"
 #include "app/data_module.h"
+#include "app/display_platform.h"
 #include "app/font_configuration.h"
 #include "app/hand_over.h"
 #include "app/instance_marker.h"
+#include "app/no_display_exit.h"
 #include "app/program_end.h"
 #include "store/last_opened.h"
 #include "window/application_title.h"
@@ -34,18 +38,30 @@ void ShowActivated(QWidget& window) {
     window.activateWindow();
 }
 
+// argc lives on in the caller, as Qt requires.
+void StartApplication(std::optional<ArdvaneApplication>& application, int& argc, char* argv[]) {
+    {
+        const NoDisplayExit noDisplayExit;
+        application.emplace(argc, argv);
+    }
+    application->setApplicationName(ApplicationTitle());
+    // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
+    // window's class (the application name) with the entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
+}
+
 int RunProgram(int argc, char* argv[]) {
     const ProgramCommandLine commandLine = ParseCommandLine({argv, argv + argc});
     if (!commandLine.request) {
         PrintCommandLineTexts(commandLine);
         return commandLine.exitCode;
     }
+    // Before the font thread: changing the environment is safe only while no other thread runs.
+    ChooseDisplayPlatform();
     FontConfigurationReader fontConfiguration;
-    ArdvaneApplication application(argc, argv);
-    application.setApplicationName(ApplicationTitle());
-    // Desktops find the window's desktop entry by this name on Wayland; on X11 they match the
-    // window's class (the application name) with the entry's StartupWMClass.
-    QGuiApplication::setDesktopFileName(QStringLiteral(ARDVANE_APP_ID));
+    std::optional<ArdvaneApplication> started;
+    StartApplication(started, argc, argv);
+    ArdvaneApplication& application = *started;
     const std::string& givenPath = commandLine.request->path;
     const std::string handOverSocket = HandOverSocketPath(ProgramMarkerFolder());
     if (IsAlreadyRunning()) {

@@ -25,19 +25,21 @@ struct CommandShape {
     std::size_t fewestOperands;
     std::size_t mostOperands;
     bool takesJson;
+    bool takesNames;
     bool takesEdits;
     bool takesDryRun;
 };
 
 constexpr std::size_t kAny = SIZE_MAX;
-constexpr std::array<CommandShape, 7> kShapes{{
-    {Command::List, "list", "FOLDER", 1, 1, true, false, false},
-    {Command::Show, "show", "FILE", 1, 1, true, false, false},
-    {Command::Set, "set", "FILE", 1, kAny, false, true, true},
-    {Command::Backups, "backups", "", 0, 0, true, false, false},
-    {Command::Restore, "restore", "SET", 1, kAny, false, false, true},
-    {Command::Config, "config", "", 0, 0, true, false, false},
-    {Command::Help, "help", "COMMAND", 0, 1, false, false, false},
+constexpr std::array<CommandShape, 8> kShapes{{
+    {Command::List, "list", "FOLDER", 1, 1, true, false, false, false},
+    {Command::Show, "show", "FILE", 1, 1, true, false, false, false},
+    {Command::Set, "set", "FILE", 1, kAny, false, false, true, true},
+    {Command::Backups, "backups", "", 0, 0, true, true, false, false},
+    {Command::Restore, "restore", "SET", 1, kAny, false, false, false, true},
+    {Command::Find, "find", "PLACE", 0, kAny, true, false, false, false},
+    {Command::Config, "config", "", 0, 0, true, false, false, false},
+    {Command::Help, "help", "COMMAND", 0, 1, false, false, false, false},
 }};
 
 CliCommandLine Ending(int exitCode, std::string out, std::string err) {
@@ -75,6 +77,7 @@ CliCommandLine NoCommand(const std::string& name) {
 
 const QCommandLineOption kHelp(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption kJson(u"json"_s);
+const QCommandLineOption kNames(u"names"_s);
 const QCommandLineOption kDryRun(u"dry-run"_s);
 const QCommandLineOption kName(u"name"_s, {}, u"TEXT"_s);
 const QCommandLineOption kGold(u"gold"_s, {}, u"N"_s);
@@ -98,6 +101,9 @@ void AddOptions(QCommandLineParser& parser, const CommandShape& shape) {
     parser.addOption(kHelp);
     if (shape.takesJson) {
         parser.addOption(kJson);
+    }
+    if (shape.takesNames) {
+        parser.addOption(kNames);
     }
     if (shape.takesEdits) {
         parser.addOptions({kName, kGold, kLumber, kOil});
@@ -194,6 +200,10 @@ CliCommandLine ParseCommand(const CommandShape& shape, const std::vector<std::st
         return NoCommand(invocation.operands.front());
     }
     invocation.json = shape.takesJson && parser.isSet(kJson);
+    invocation.namesOnly = shape.takesNames && parser.isSet(kNames);
+    if (invocation.json && invocation.namesOnly) {
+        return Mistake("--json and --names do not go together", shape);
+    }
     invocation.dryRun = shape.takesDryRun && parser.isSet(kDryRun);
     if (!shape.takesEdits) {
         return Invoked(std::move(invocation));
@@ -220,7 +230,9 @@ CliCommandLine ParseArguments(const std::vector<std::string>& arguments) {
     }
     const std::string& first = arguments[1];
     if (first == "-h" || first == "--help") {
-        return Invoked({Command::Help, {}, false, false, {}});
+        Invocation help;
+        help.command = Command::Help;
+        return Invoked(std::move(help));
     }
     if (first == "--version") {
         return Ending(kDone, VersionText(), {});

@@ -9,7 +9,7 @@
 
 namespace ardvane::cli {
 
-enum class Command { List, Show, Set, Backups, Restore, Config, Help };
+enum class Command { List, Show, Set, Backups, Restore, Find, Config, Help };
 
 // The edits that set asks for. The name is the bytes given, still to be checked against the
 // configuration.
@@ -28,6 +28,8 @@ struct Invocation {
     Command command = Command::List;
     std::vector<std::string> operands;
     bool json = false;
+    // Only the names, one a line (backups), for scripts and shell completion.
+    bool namesOnly = false;
     bool dryRun = false;
     Edits edits;
 };

@@ -26,6 +26,8 @@ int RunCommand(const Invocation& invocation, const StoreServices& services, CliO
             return RunConfig(invocation, services, output);
         case Command::Help:
             return RunHelp(invocation, services, output);
+        case Command::Find:
+            return RunFind(invocation, services, output);
     }
     return kUsageError;
 }

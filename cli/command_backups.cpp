@@ -25,6 +25,10 @@ int RunBackups(const Invocation& invocation, const StoreServices& services, CliO
         }
         document[u"sets"_s] = list;
         output.out += JsonText(document);
+    } else if (invocation.namesOnly) {
+        for (const CataloguedSet& set : sets) {
+            output.out += set.Name + "\n";
+        }
     } else {
         output.out += BackupSetsText(sets);
     }

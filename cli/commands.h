@@ -14,5 +14,6 @@ int RunBackups(const Invocation& invocation, const StoreServices& services, CliO
 int RunRestore(const Invocation& invocation, const StoreServices& services, CliOutput& output);
 int RunConfig(const Invocation& invocation, const StoreServices& services, CliOutput& output);
 int RunHelp(const Invocation& invocation, const StoreServices& services, CliOutput& output);
+int RunFind(const Invocation& invocation, const StoreServices& services, CliOutput& output);
 
 }  // namespace ardvane::cli

@@ -19,7 +19,7 @@ struct CommandText {
 constexpr const char* kJsonOption =
     "  --json        print JSON; names and paths also as the hexadecimal of their bytes\n";
 
-const std::array<CommandText, 7> kCommandTexts{{
+const std::array<CommandText, 8> kCommandTexts{{
     {Command::List, "list FOLDER [--json]",
      "Lists the folder's savegames as the Ardvane window lists them after Open: newest first,\n"
      "numbered from 1, at most 9999. Those that cannot be read are left out and named on\n"
@@ -48,10 +48,11 @@ const std::array<CommandText, 7> kCommandTexts{{
      "  1  some savegames were not written (each is named with its reason; the others\n"
      "     were written), or memory ran out\n"
      "  2  a usage error or bad input: nothing was written\n"},
-    {Command::Backups, "backups [--json]",
+    {Command::Backups, "backups [--json | --names]",
      "Lists the backup sets, oldest first: each set's name, when it was made, what made it\n"
      "(a Save in the window, set or restore), and the savegames it holds.\n",
-     kJsonOption,
+     "  --json        print JSON; names and paths also as the hexadecimal of their bytes\n"
+     "  --names       print only the sets' names, one a line\n",
      "  0  listed\n"
      "  2  a usage error, or no backups folder is known\n"},
     {Command::Restore, "restore SET|latest [FILE...] [--dry-run]",
@@ -63,6 +64,30 @@ const std::array<CommandText, 7> kCommandTexts{{
      "  1  some savegames were not restored (each is named with its reason; the others\n"
      "     were restored)\n"
      "  2  a usage error, or no such set or FILE: nothing was restored\n"},
+    {Command::Find, "find [--json] [PLACE...]",
+     "Finds the folders that hold savegames of the game, newest first: for each, when its\n"
+     "newest savegame was written, how many it holds, and the folder. A savegame counts when\n"
+     "the game wrote it: a file named *.SAV (any letter case) whose first 48 bytes carry the\n"
+     "game's mark. Links are not followed, and at most 12 folders are gone down below a place.\n"
+     "\n"
+     "Without PLACE it searches, in your home folder, wherever they exist:\n"
+     "  ~/.wine, and the Wine prefixes in ~/.local/share/wineprefixes\n"
+     "  ~/Games (where Lutris and Heroic put games)\n"
+     "  the prefix and game_path of each Lutris game (~/.config/lutris/games/*.yml,\n"
+     "    ~/.local/share/lutris/games/*.yml)\n"
+     "  the winePrefix of each Heroic game (~/.config/heroic/GamesConfig/*.json)\n"
+     "  Steam's steamapps/compatdata/*/pfx in ~/.local/share/Steam, ~/.steam/steam,\n"
+     "    ~/.steam/debian-installation, ~/.var/app/com.valvesoftware.Steam/.local/share/Steam\n"
+     "    and the library folders their libraryfolders.vdf lists\n"
+     "  the folders mounted in the [autoexec] section of ~/.dosbox/*.conf and\n"
+     "    ~/.config/dosbox/*.conf\n"
+     "  ~/dosbox, ~/DOSBox, ~/dos and ~/DOS\n"
+     "With PLACEs it searches those folders instead. It only reads: nothing is written, and\n"
+     "nothing leaves this machine. When it finds nothing it says on standard error where it\n"
+     "looked, and ends with 0.\n",
+     "  --json        print JSON; folders also as the hexadecimal of their bytes\n",
+     "  0  searched, whether or not it found anything\n"
+     "  2  a usage error, or a PLACE that is no folder\n"},
     {Command::Config, "config [--json]",
      "Shows the configuration file in use (or none: defaults), every place it is looked\n"
      "for in order, the field offsets in effect and where each came from, the backups\n"
@@ -109,8 +134,8 @@ std::string ProgramUsage() {
 std::string ProgramHelp() {
     std::string help = ProgramUsage() +
                        "\n"
-                       "Lists and edits \"Warcraft 2\" savegames with the rules of the Ardvane\n"
-                       "window, for scripts and batch edits.\n"
+                       "Finds, lists and edits \"Warcraft 2\" savegames with the rules of the\n"
+                       "Ardvane window, for scripts and batch edits.\n"
                        "\n"
                        "Commands:\n";
     for (const CommandText& text : kCommandTexts) {

@@ -54,6 +54,14 @@ QJsonObject BackupSetJson(const CataloguedSet& set) {
     return object;
 }
 
+QJsonObject SaveGameFolderJson(const SaveGameFolder& folder) {
+    QJsonObject object;
+    PutBytes(object, u"folder"_s, folder.Path);
+    object[u"savegames"_s] = folder.SaveGames;
+    PutTime(object, u"newest"_s, static_cast<std::time_t>(folder.Newest.Seconds));
+    return object;
+}
+
 std::string JsonText(const QJsonObject& document) {
     return QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }

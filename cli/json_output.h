@@ -7,6 +7,7 @@
 
 #include "cli/savegame_view.h"
 #include "store/backup/backup_catalogue.h"
+#include "store/savegame_finder.h"
 
 namespace ardvane::cli {
 
@@ -20,6 +21,10 @@ void PutTime(QJsonObject& object, const QString& key, std::time_t moment);
 QJsonObject SaveGameJson(const SaveGameView& view);
 
 QJsonObject BackupSetJson(const CataloguedSet& set);
+
+// A found folder: its path, how many recognised savegames it holds and when the newest was
+// last written.
+QJsonObject SaveGameFolderJson(const SaveGameFolder& folder);
 
 // The document as it is printed: indented, ending in a line end.
 std::string JsonText(const QJsonObject& document);

@@ -58,6 +58,21 @@ std::string SaveGameText(const SaveGameView& view) {
            "Oil:     " + std::to_string(view.entry.Oil) + "\n";
 }
 
+std::string SaveGameFoldersTable(const std::vector<SaveGameFolder>& folders) {
+    const auto row = [](const std::string& time, const std::string& count,
+                        const std::string& folder) {
+        char numbers[64];
+        std::snprintf(numbers, sizeof numbers, "%-25s  %9s  ", time.c_str(), count.c_str());
+        return numbers + folder + "\n";
+    };
+    std::string table = row("NEWEST", "SAVEGAMES", "FOLDER");
+    for (const SaveGameFolder& folder : folders) {
+        table += row(LocalIsoTime(static_cast<std::time_t>(folder.Newest.Seconds)),
+                     std::to_string(folder.SaveGames), PrintableBytes(folder.Path));
+    }
+    return table;
+}
+
 std::string OriginText(BackupOrigin origin) {
     switch (origin) {
         case BackupOrigin::WindowSave:

@@ -5,6 +5,7 @@
 
 #include "cli/savegame_view.h"
 #include "store/backup/backup_catalogue.h"
+#include "store/savegame_finder.h"
 
 namespace ardvane::cli {
 
@@ -14,6 +15,10 @@ std::string SaveGameTable(const std::vector<SaveGameView>& views);
 
 // One savegame, a field on each line.
 std::string SaveGameText(const SaveGameView& view);
+
+// Found folders as a table with a heading: the time of the newest savegame, how many there
+// are, the folder. Folders print through PrintableBytes.
+std::string SaveGameFoldersTable(const std::vector<SaveGameFolder>& folders);
 
 // What made a backup set, in words.
 std::string OriginText(BackupOrigin origin);

@@ -34,8 +34,9 @@ int OpenRegularFileAt(int folderDescriptor, const std::string& path, int accessM
     return descriptor;
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit) {
-    const int descriptor = OpenRegularFile(path, O_RDONLY, Links::Refuse);
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit,
+                                           Links links) {
+    const int descriptor = OpenRegularFile(path, O_RDONLY, links);
     if (descriptor < 0) {
         return std::nullopt;
     }

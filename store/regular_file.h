@@ -19,8 +19,9 @@ int OpenRegularFile(const std::string& path, int accessMode, Links links);
 // The same for a path taken from the folder open as folderDescriptor.
 int OpenRegularFileAt(int folderDescriptor, const std::string& path, int accessMode, Links links);
 
-// The first bytes of the regular file at path, up to limit; a link is not followed. Nothing when
-// it cannot be opened or read.
-std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit);
+// The first bytes of the regular file at path, up to limit; a link is followed only when links
+// says so. Nothing when it cannot be opened or read.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit,
+                                           Links links = Links::Refuse);
 
 }  // namespace ardvane

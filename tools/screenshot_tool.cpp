@@ -72,7 +72,10 @@ class ChoosingDialogs : public Dialogs {
         return Answer::Cancel;
     }
     void ShowErrorReport(const QString& text) override { boxes << text; }
-    std::optional<QString> ChooseSaveGameFile(QWidget*, const QString&) override { return chosen_; }
+    std::optional<QString> ChooseSaveGameFile(QWidget*, const QString&,
+                                              const QStringList&) override {
+        return chosen_;
+    }
 
     QStringList boxes;
 
@@ -114,6 +117,10 @@ int main(int argc, char* argv[]) {
     services.dialogs = &dialogs;
     services.store.loadConfiguration = [] { return ardvane::Configuration(); };
     services.endProgram = [](int) {};
+    // The picture shows the same on every machine, whatever its home folder holds.
+    services.findSaveGameFolders = [](const std::atomic<bool>&) {
+        return ardvane::SaveGameSearch{};
+    };
     TForm1 form(std::move(services));
     if (!ShowActivated(form)) {
         return Fail("the window did not become active");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -24,9 +25,12 @@ class Dialogs {
     // The report of an error that stopped a handler: the application title, the stop icon,
     // "OK", and the error's text followed by a full stop.
     virtual void ShowErrorReport(const QString& text) = 0;
-    // The chosen savegame's full path, or nothing when the user cancelled.
+    // The chosen savegame's full path, or nothing when the user cancelled. It starts at
+    // lastChosenPath (a file, or a folder), and offers foundFolders, folders of savegames,
+    // among its places.
     virtual std::optional<QString> ChooseSaveGameFile(QWidget* parent,
-                                                      const QString& lastChosenPath) = 0;
+                                                      const QString& lastChosenPath,
+                                                      const QStringList& foundFolders) = 0;
 };
 
 }  // namespace ardvane

@@ -18,13 +18,16 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-QString FirstDialogStart(const std::string& lastOpened) {
+QString FirstDialogStart(const std::string& lastOpened, const QString& newestFoundFolder) {
     if (Exists(lastOpened)) {
         return PathText(lastOpened);
     }
     const std::string folder = FolderOf(lastOpened);
     if (Exists(folder)) {
         return PathText(folder);
+    }
+    if (!newestFoundFolder.isEmpty()) {
+        return newestFoundFolder;
     }
     return QDir::homePath() + u'/';
 }

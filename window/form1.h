@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "window/value_row.h"
 
 class QComboBox;
+class QShowEvent;
 class QLabel;
 class QPushButton;
 
@@ -71,6 +73,7 @@ class TForm1 : public QWidget, private ValueRowHost {
 
   protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -99,6 +102,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    QStringList FoundFolders() const;
     void OpenChosenFile(const std::function<std::optional<std::string>()>& choosePath);
     void Button1Click();
     bool FormClose();
@@ -117,6 +121,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     void SetSaveDefault(bool isDefault) override;
 
     FormServices services_;
+    SaveGameFolderSearch* folderSearch_;  // a child
     SaveGameList list_;
     FieldOffsets offsets_;
     int backupsKept_ = 0;

@@ -89,19 +89,31 @@ QString NotWrittenText(const std::vector<NotWrittenSaveGame>& notWritten) {
 
 }  // namespace
 
-// Open.
+// Open. The found savegame folders are what the search has found by now: nothing while it
+// still runs.
 void TForm1::BitBtn3Click() {
     OpenChosenFile([this]() -> std::optional<std::string> {
+        const QStringList foundFolders = FoundFolders();
         if (lastChosenPath_.isEmpty()) {
-            lastChosenPath_ = FirstDialogStart(ReadLastOpened(services_.lastOpenedRecord));
+            lastChosenPath_ =
+                FirstDialogStart(ReadLastOpened(services_.lastOpenedRecord), foundFolders.value(0));
         }
         const std::optional<QString> chosen =
-            services_.dialogs->ChooseSaveGameFile(this, lastChosenPath_);
+            services_.dialogs->ChooseSaveGameFile(this, lastChosenPath_, foundFolders);
         if (!chosen) {
             return std::nullopt;
         }
         return PathBytes(*chosen);
     });
+}
+
+// Newest first.
+QStringList TForm1::FoundFolders() const {
+    QStringList folders;
+    for (const auto& folder : folderSearch_->Found()) {
+        folders << PathText(folder.Path);
+    }
+    return folders;
 }
 
 // The steps of Open, with the savegame whose folder opens from choosePath: the file dialog,

@@ -68,7 +68,9 @@ QFont WindowFont() {
 }  // namespace
 
 TForm1::TForm1(FormServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)) {
+    : QWidget(parent),
+      services_(std::move(services)),
+      folderSearch_(new SaveGameFolderSearch(services_.findSaveGameFolders, this)) {
     setObjectName(QString::fromLatin1(form1::Window));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

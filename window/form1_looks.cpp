@@ -2,21 +2,26 @@
 
 #include <QFont>
 #include <QPalette>
-#include <QStyle>
 #include <QWidget>
 
 namespace ardvane {
+namespace {
+
+// Text on the bright colours, whatever the desktop's theme: black, and a dark grey on a
+// disabled control. Both keep a contrast of at least 5 on either colour, where readable text
+// needs 4.5.
+const QColor kTextOnBrightColour{Qt::black};
+const QColor kDisabledTextOnBrightColour{89, 89, 89};
+
+}  // namespace
 
 void SetBackground(QWidget* control, const QColor& colour) {
-    // The style's own palette is the light one, whatever the desktop's theme.
-    const QPalette light = control->style()->standardPalette();
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
-            palette.setColor(group, role, light.color(group, role));
-        }
+    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+        palette.setColor(role, kTextOnBrightColour);
+        palette.setColor(QPalette::Disabled, role, kDisabledTextOnBrightColour);
     }
     control->setPalette(palette);
 }

@@ -10,9 +10,9 @@ namespace ardvane {
 inline const QColor EditBoxColour{0, 255, 255};
 inline const QColor ScenarioListColour{0, 255, 64};
 
-// The colour behind an edit box's text, or the face of a drop-down list. The text colours
-// are fixed with it, as a light desktop shows them, so a dark desktop theme cannot put
-// white text on the bright colour.
+// The colour behind an edit box's text, or the face of a drop-down list and its items: one of
+// the bright colours above. The text on it is fixed dark with it, so that a dark desktop theme
+// cannot put its light text on the bright colour; selected text keeps the desktop's colours.
 void SetBackground(QWidget* control, const QColor& colour);
 void MakeBold(QWidget* control);
 

@@ -30,6 +30,12 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// The search for savegame folders runs beside the window from its first showing on.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    folderSearch_->Start();
+}
+
 void TForm1::Form1_activate() {
     list_.Entries().clear();
     list_.SetValuesChanged(false);

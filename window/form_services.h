@@ -1,14 +1,23 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 
 #include "store/folder_scan.h"
+#include "store/savegame_finder.h"
 #include "store/savegame_list.h"
+#include "store/savegame_places.h"
 #include "store/store_services.h"
 #include "window/dialogs.h"
+#include "window/savegame_folder_search.h"
 
 namespace ardvane {
+
+// How long the window's search for savegame folders may take: long enough for a home full of
+// Wine prefixes on a cold disk, short enough that Open soon offers what it found.
+inline constexpr std::chrono::seconds WindowSearchBudget{10};
 
 // What the main window needs from the program around it. Tests replace each part.
 struct FormServices {
@@ -17,6 +26,13 @@ struct FormServices {
     // Tests make the scan run out of memory through it.
     std::function<ScanOutcome(SaveGameList&, const std::string& folder)> scanFolder =
         [](SaveGameList& list, const std::string& folder) { return ScanFolder(list, folder); };
+    // Finds the player's savegame folders, on a thread of its own: the places in the user's
+    // home folder, within WindowSearchBudget. The home folder is read from the environment
+    // here, before that thread runs beside others that may change the environment.
+    SaveGameFolderSearch::Search findSaveGameFolders =
+        [home = CurrentUserEnvironment().Home](const std::atomic<bool>& stop) {
+            return FindSaveGameFolders(SaveGamePlaces(home), {WindowSearchBudget, &stop});
+        };
     // The file that keeps the savegame opened last from one run to the next; empty keeps none.
     std::string lastOpenedRecord;
     std::function<void()> removeInstanceMarker = [] {};

@@ -11,6 +11,7 @@
 
 #include "window/application_title.h"
 #include "window/message_box_text.h"
+#include "window/sidebar_folders.h"
 #include "window/toolkit/screen_centring.h"
 
 using namespace Qt::StringLiterals;
@@ -110,8 +111,8 @@ void QtDialogs::ShowErrorReport(const QString& text) {
     Ask(OkBox(ApplicationTitle(), QMessageBox::Critical), text + u'.');
 }
 
-std::optional<QString> QtDialogs::ChooseSaveGameFile(QWidget* parent,
-                                                     const QString& lastChosenPath) {
+std::optional<QString> QtDialogs::ChooseSaveGameFile(QWidget* parent, const QString& lastChosenPath,
+                                                     const QStringList& foundFolders) {
     QFileDialog dialog(parent, u"Select a folder with \"Warcraft 2\" SaveGames:"_s);
     // Qt's own dialog everywhere: a platform dialog might ignore the default suffix or the
     // case-insensitive pattern.
@@ -125,6 +126,7 @@ std::optional<QString> QtDialogs::ChooseSaveGameFile(QWidget* parent,
     } else if (!lastChosenPath.isEmpty()) {
         dialog.selectFile(lastChosenPath);
     }
+    const SidebarFolders sidebar(dialog, foundFolders);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

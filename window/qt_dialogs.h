@@ -13,8 +13,8 @@ class QtDialogs : public Dialogs {
     void ShowError(const QString& text) override;
     Answer Confirm(const QString& text, bool offerCancel) override;
     void ShowErrorReport(const QString& text) override;
-    std::optional<QString> ChooseSaveGameFile(QWidget* parent,
-                                              const QString& lastChosenPath) override;
+    std::optional<QString> ChooseSaveGameFile(QWidget* parent, const QString& lastChosenPath,
+                                              const QStringList& foundFolders) override;
 };
 
 }  // namespace ardvane

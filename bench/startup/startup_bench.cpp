@@ -21,7 +21,7 @@
 #include "bench/side_by_side.h"
 #include "bench/startup/first_drawing.h"
 #include "bench/startup/started_program.h"
-#include "tests/support/temp_folder.h"
+#include "bench/synthetic_home.h"
 #include "tests/support/virtual_display.h"
 
 namespace ardvane::bench {
@@ -32,9 +32,11 @@ using Environment = std::map<std::string, std::string>;
 constexpr std::chrono::seconds kTimeout{30};
 constexpr std::size_t kWarmUpRounds = 2;
 
-// Each started program keeps its marker, configuration and state in a folder of its own.
-Environment ScratchHomeVariables(const ardvane::testing::TempFolder& home) {
-    const std::filesystem::path folder = home.Path();
+// Each started program keeps its marker, configuration and state in a home folder of its own:
+// one the size of a player's, so that the program's search for savegame folders runs while it
+// starts, as it does on a player's machine.
+Environment ScratchHomeVariables(const SyntheticHome& home) {
+    const std::filesystem::path folder = home.Home();
     for (const char* sub : {"runtime", "config", "state"}) {
         std::filesystem::create_directory(folder / sub);
     }
@@ -154,7 +156,7 @@ int main(int argc, char* argv[]) {
     const std::array<std::string, 2> programs = {argv[1], argv[2]};
     const std::string probe = argv[3];
     const int rounds = argc > 4 ? std::atoi(argv[4]) : 21;
-    const ardvane::testing::TempFolder home;
+    const SyntheticHome home;
     const ardvane::testing::VirtualDisplay display;
     if (display.Name().empty()) {
         std::fprintf(stderr, "Xvfb did not start\n");

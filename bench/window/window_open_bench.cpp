@@ -43,7 +43,10 @@ class ChosenFolderDialogs : public Dialogs {
         return Answer::No;
     }
     void ShowErrorReport(const QString& text) override { Unexpected(text); }
-    std::optional<QString> ChooseSaveGameFile(QWidget*, const QString&) override { return chosen_; }
+    std::optional<QString> ChooseSaveGameFile(QWidget*, const QString&,
+                                              const QStringList&) override {
+        return chosen_;
+    }
 
   private:
     [[noreturn]] static void Unexpected(const QString& text) {
@@ -57,6 +60,8 @@ FormServices BenchServices(Dialogs& dialogs) {
     FormServices services;
     services.dialogs = &dialogs;
     services.endProgram = [](int) {};
+    // The measured Open works alone, whatever the machine's home folder holds.
+    services.findSaveGameFolders = [](const std::atomic<bool>&) { return SaveGameSearch{}; };
     return services;
 }
 

@@ -293,6 +293,18 @@ TEST_F(FolderTest, BackupsListTheSetsAndRestoreUndoesASet) {
     EXPECT_EQ(Sets().size(), 2u) << "the restore backed up what it replaced";
 }
 
+TEST_F(FolderTest, BackupsNamesListsEachSetOnALineOfItsOwnOldestFirst) {
+    EXPECT_EQ(Run({"backups", "--names"}).out, "") << "no set yet";
+    ASSERT_EQ(Run({"set", PathOf("OLD.SAV"), "--gold", "0"}).exitCode, 0);
+    ASSERT_EQ(Run({"set", PathOf("OLD.SAV"), "--gold", "1"}).exitCode, 0);
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 2u);
+    const CliRun run = Run({"backups", "--names"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, sets[0].Name + "\n" + sets[1].Name + "\n");
+    EXPECT_THAT(run.err, IsEmpty());
+}
+
 TEST_F(FolderTest, RestoreRefusesAFileTheSetDoesNotHold) {
     ASSERT_EQ(Run({"set", PathOf("OLD.SAV"), "--gold", "0"}).exitCode, 0);
     const CliRun run = Run({"restore", Sets()[0].Name, "OTHER.SAV"});

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "GONE.SAV"},
         UsageCase{"ShowMissing", {"show", "GAME/GONE.SAV"}, "No such file"},
         UsageCase{"ListMissingFolder", {"list", "GAME/nowhere"}, "no such folder"},
+        UsageCase{"BackupsJsonAndNames", {"backups", "--json", "--names"}, "do not go together"},
+        UsageCase{"NamesOutsideBackups", {"list", "GAME/", "--names"}, "unknown option '--names'"},
         UsageCase{"RestoreUnknownSet", {"restore", "1999-01-01_00-00-00"}, "no backup set named"},
         UsageCase{"RestoreLatestWithoutSets", {"restore", "latest"}, "no backup set yet"},
         UsageCase{"SetWithoutFile", {"set", "--gold", "5"}, "no FILE given"},
@@ -172,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "Exit status:\n  0  listed\n  1  out of memory\n  2  "},
                       HelpCase{"SetGivesTheDefaultNameLimit",
                                {"set", "--help"},
-                               "the scenario name: at most 31 characters"}),
+                               "the scenario name: at most 31 characters"},
+                      HelpCase{"BackupsHelp", {"backups", "--help"}, "--names"}),
     testing::RowId());
 
 }  // namespace

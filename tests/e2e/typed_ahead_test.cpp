@@ -53,15 +53,20 @@ TEST_F(TypedAheadTest, KeysRightBehindAMnemonicGoToWhatItOpened) {
     ASSERT_TRUE(xdotool_.Key({"alt+i", "Escape"}));
     std::this_thread::sleep_for(kLateClickTime);
     ASSERT_TRUE(program->IsRunning()) << "the program ended: the Escape ran Exit";
-    for (const std::string& box : xdotool_.VisibleWindowsNamed("^Information$")) {
-        ASSERT_TRUE(xdotool_.Focus(box) && xdotool_.Key({"Escape"}));
-        ASSERT_TRUE(xdotool_.WaitUntilHidden(box, "Information"));
+    // On a loaded machine the box can also show only after the pause: then it drops the Open
+    // keys too, so Open is asked for again once the box is closed.
+    std::optional<std::string> dialog;
+    for (int attempt = 0; attempt < 3 && !dialog && program->IsRunning(); ++attempt) {
+        for (const std::string& box : xdotool_.VisibleWindowsNamed("^Information$")) {
+            ASSERT_TRUE(xdotool_.Focus(box) && xdotool_.Key({"Escape"}));
+            ASSERT_TRUE(xdotool_.WaitUntilHidden(box, "Information"));
+        }
+        // Without a window manager the keyboard goes back to the main window by hand. Only the
+        // main window opens the file dialog, and only when no box blocks it any more.
+        ASSERT_TRUE(xdotool_.Focus(*window));
+        ASSERT_TRUE(xdotool_.Key({"alt+o", "Return"}));
+        dialog = xdotool_.WaitForWindow(program->Pid(), "Select a folder", 20);
     }
-    // Without a window manager the keyboard goes back to the main window by hand. Only the
-    // main window opens the file dialog, and only when no box blocks it any more.
-    ASSERT_TRUE(xdotool_.Focus(*window));
-    ASSERT_TRUE(xdotool_.Key({"alt+o", "Return"}));
-    const auto dialog = xdotool_.WaitForWindow(program->Pid(), "Select a folder", 20);
     ASSERT_TRUE(dialog) << (program->IsRunning() ? "the information box stayed open"
                                                  : "the program ended: the Escape ran Exit");
     EXPECT_TRUE(xdotool_.VisibleWindowsNamed("^Information$").empty());

@@ -3,7 +3,8 @@
 # place, the desktop entry and the metainfo through the desktop's own validators, the icons at
 # their sizes, the man page through groff, and the installed program's --version without any
 # display. CTest gives it CMAKE and BUILD_DIR (see CMakeLists.txt beside it); with INSTALLED_ROOT
-# set it checks a DESTDIR installed already from BUILD_DIR (readme_install.sh beside it).
+# set it checks a DESTDIR installed already from BUILD_DIR (readme_install.sh beside it). Of the
+# shell completions it checks only the place; tests/completions tests what they do.
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$BUILD_DIR/install-layout.env"
@@ -28,7 +29,10 @@ metainfo="$root/$DATADIR/metainfo/$APP_ID.metainfo.xml"
 manual="$root/$MANDIR/man1/ardvane.1"
 companion_manual="$root/$MANDIR/man1/ardvane-cli.1"
 for file in "$program" "$companion" "$desktop" "$metainfo" "$manual" "$companion_manual" \
-    "$root/$DOCDIR/README.md" "$root/$DOCDIR/LICENSE" "$root/$DOCDIR/Quenmark.cfg"; do
+    "$root/$DOCDIR/README.md" "$root/$DOCDIR/LICENSE" "$root/$DOCDIR/Quenmark.cfg" \
+    "$root/$BASH_COMPLETIONS/ardvane-cli" "$root/$BASH_COMPLETIONS/ardvane" \
+    "$root/$ZSH_COMPLETIONS/_ardvane-cli" \
+    "$root/$FISH_COMPLETIONS/ardvane-cli.fish" "$root/$FISH_COMPLETIONS/ardvane.fish"; do
     [ -f "$file" ] || fail "not installed: ${file#"$root"/}"
 done
 [ -x "$program" ] || fail "the program cannot be run"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "scripted_dialogs.h"
+#include "scripted_folder_search.h"
 #include "store/backup/backup_files.h"
 #include "store/configuration.h"
 #include "tests/support/failing_backup_files.h"
@@ -73,6 +74,8 @@ class Harness {
   public:
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
+    // Finds nothing, at once, unless a test says otherwise: never the user's own folders.
+    ScriptedFolderSearch folderSearch;
     ardvane::testing::FailingFileAccess files;
     // The state folder of backups and of the savegame opened last: never the user's own.
     QTemporaryDir stateFolder;
@@ -91,11 +94,14 @@ class Harness {
     Harness() { static_cast<ardvane::ArdvaneApplication*>(qApp)->setDialogs(&dialogs); }
     ~Harness() {
         form.reset();
+        folderSearch.Release();
         static_cast<ardvane::ArdvaneApplication*>(qApp)->setDialogs(nullptr);
         RemoveFiles();
     }
 
-    // Creates and shows the window; false when it did not become active.
+    // Creates and shows the window; false when it did not become active or its search never ended.
+    // Unless the test holds it, the search for savegame folders is done by then: its answer, posted
+    // from its thread, would otherwise come in the middle of whatever the test does next.
     bool Start() {
         ardvane::FormServices services;
         services.dialogs = &dialogs;
@@ -109,6 +115,7 @@ class Harness {
         if (scanFolder) {
             services.scanFolder = scanFolder;
         }
+        services.findSaveGameFolders = folderSearch.Function();
         services.lastOpenedRecord = lastOpenedRecord;
         services.removeInstanceMarker = [this] { ++markerRemovals; };
         services.endProgram = [this](int code) { endCodes.push_back(code); };
@@ -117,7 +124,10 @@ class Harness {
             form->OpenGivenPath(givenPath);
         }
         form->show();
-        return QTest::qWaitForWindowActive(form.get());
+        const bool active = QTest::qWaitForWindowActive(form.get());
+        return active && (folderSearch.Held() || QTest::qWaitFor([this] {
+                              return form->findChild<ardvane::SaveGameFolderSearch*>()->IsDone();
+                          }));
     }
 
     std::string PathOf(const std::string& fileName) const {

@@ -15,6 +15,7 @@ class ScriptedDialogs : public ardvane::Dialogs {
         QString kind;  // "information", "error", "confirm", "report" or "file"
         QString text;  // for "file": the last chosen path handed in
         bool offerCancel = false;
+        QStringList foundFolders;  // for "file": the folders offered among its places
     };
 
     std::vector<Shown> shown;
@@ -31,8 +32,9 @@ class ScriptedDialogs : public ardvane::Dialogs {
         return Take(answers, ardvane::Answer::Cancel);
     }
 
-    std::optional<QString> ChooseSaveGameFile(QWidget*, const QString& lastChosenPath) override {
-        Record(u"file", lastChosenPath);
+    std::optional<QString> ChooseSaveGameFile(QWidget*, const QString& lastChosenPath,
+                                              const QStringList& foundFolders) override {
+        Record(u"file", lastChosenPath, false, foundFolders);
         return Take(files, std::optional<QString>());
     }
 
@@ -45,8 +47,9 @@ class ScriptedDialogs : public ardvane::Dialogs {
     }
 
   private:
-    void Record(QStringView kind, const QString& text, bool offerCancel = false) {
-        shown.push_back({kind.toString(), text, offerCancel});
+    void Record(QStringView kind, const QString& text, bool offerCancel = false,
+                const QStringList& foundFolders = {}) {
+        shown.push_back({kind.toString(), text, offerCancel, foundFolders});
         if (onShow) {
             onShow();
         }

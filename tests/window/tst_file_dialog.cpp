@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "modal_watch.h"
 #include "window/qt_dialogs.h"
@@ -59,6 +62,21 @@ QStringList OfferedNames(QFileDialog& dialog, int atLeast) {
     return offered();
 }
 
+// The names the sidebar shows for its places, top to bottom.
+QStringList SidebarNames(QFileDialog& dialog) {
+    auto* sidebar = dialog.findChild<QListView*>(u"sidebar"_s);
+    QStringList names;
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+        names << sidebar->model()->index(row, 0).data().toString();
+    }
+    return names;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void TypeAndAccept(QFileDialog& dialog, const QString& name) {
     auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
     edit->clear();
@@ -72,11 +90,15 @@ class FileDialogTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
+    QTemporaryDir settings_;
 
     QString PathOf(const QString& name) const { return QDir(folder_.path()).filePath(name); }
 
   private slots:
     void initTestCase() {
+        // Qt's dialog keeps its places in the user's settings; these dialogs keep theirs here.
+        QVERIFY(settings_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         QVERIFY(folder_.isValid());
         for (const QString& name : {u"a.SAV"_s, u"b.sav"_s, u"c.Sav"_s, u"d.txt"_s}) {
             QFile file(PathOf(name));
@@ -92,8 +114,8 @@ class FileDialogTest : public QObject {
             offered = OfferedNames(dialog, 3);
             QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
         });
-        const auto chosen =
-            watch.run([&] { return QtDialogs().ChooseSaveGameFile(nullptr, PathOf(u"b.sav"_s)); });
+        const auto chosen = watch.run(
+            [&] { return QtDialogs().ChooseSaveGameFile(nullptr, PathOf(u"b.sav"_s), {}); });
         QVERIFY(watch.seen && !watch.stayedOpen);
         QCOMPARE(chosen, std::nullopt);
         QCOMPARE(seen.title, u"Select a folder with \"Warcraft 2\" SaveGames:"_s);
@@ -120,7 +142,7 @@ class FileDialogTest : public QObject {
             seen = Describe(dialog);
             QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
         });
-        watch.run([&] { return QtDialogs().ChooseSaveGameFile(nullptr, start); });
+        watch.run([&] { return QtDialogs().ChooseSaveGameFile(nullptr, start, {}); });
         QVERIFY(watch.seen && !watch.stayedOpen);
         QCOMPARE(seen.folder, QDir(folder_.path()).absolutePath());
         QCOMPARE(seen.typedName, QString());
@@ -138,10 +160,42 @@ class FileDialogTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, chosen);
         ModalWatch<QFileDialog> watch([&](QFileDialog& dialog) { TypeAndAccept(dialog, typed); });
-        const auto result =
-            watch.run([&] { return QtDialogs().ChooseSaveGameFile(nullptr, PathOf(u"a.SAV"_s)); });
+        const auto result = watch.run(
+            [&] { return QtDialogs().ChooseSaveGameFile(nullptr, PathOf(u"a.SAV"_s), {}); });
         QVERIFY(watch.seen && !watch.stayedOpen);
         QCOMPARE(result, std::optional(PathOf(chosen)));
+    }
+
+    // Found folders join Qt's own places below them, each under its own name, for this dialog
+    // only: Qt's settings, which later dialogs and other programs read, never keep them.
+    void offersFoundFoldersBelowItsPlaces() {
+        QVERIFY(QDir(folder_.path()).mkpath(u"Found One"_s));
+        QVERIFY(QDir(folder_.path()).mkpath(u"Found Two/Save"_s));
+        const QStringList found{PathOf(u"Found One/"_s), PathOf(u"Found Two/Save/"_s)};
+        const QList<QUrl> qtPlaces = QFileDialog().sidebarUrls();
+        QVERIFY(!qtPlaces.isEmpty());
+        const auto placesShown = [&](const QStringList& offered) {
+            QList<QUrl> places;
+            QStringList names;
+            ModalWatch<QFileDialog> watch([&](QFileDialog& dialog) {
+                places = dialog.sidebarUrls();
+                names = SidebarNames(dialog);
+                QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
+            });
+            watch.run([&] {
+                return QtDialogs().ChooseSaveGameFile(nullptr, PathOf(u"a.SAV"_s), offered);
+            });
+            return std::pair(places, names);
+        };
+
+        const auto [places, names] = placesShown(found);
+        const QList<QUrl> foundPlaces{QUrl::fromLocalFile(PathOf(u"Found One"_s)),
+                                      QUrl::fromLocalFile(PathOf(u"Found Two/Save"_s))};
+        QCOMPARE(places, qtPlaces + foundPlaces);
+        QCOMPARE(names.mid(qtPlaces.size()), (QStringList{u"Found One"_s, u"Save"_s}));
+        const QString kept = QString::fromUtf8(ReadAll(settings_.filePath(u"QtProject.conf"_s)));
+        QVERIFY2(!kept.contains(u"Found"_s), qPrintable(kept));
+        QCOMPARE(placesShown({}).first, qtPlaces);
     }
 
     // The dialog itself refuses a file that does not exist, with its own box, and stays open.
@@ -159,8 +213,8 @@ class FileDialogTest : public QObject {
                 QTest::keyClick(KeyTarget(dialog), Qt::Key_Escape);
             }
         });
-        const auto result =
-            watch.run([&] { return QtDialogs().ChooseSaveGameFile(nullptr, PathOf(u"a.SAV"_s)); });
+        const auto result = watch.run(
+            [&] { return QtDialogs().ChooseSaveGameFile(nullptr, PathOf(u"a.SAV"_s), {}); });
         QVERIFY(watch.seen && !watch.stayedOpen);
         QCOMPARE(result, std::nullopt);
         QVERIFY2(refusal.contains(u"gibtsnicht.SAV"_s), qPrintable(refusal));

@@ -12,12 +12,14 @@
 #include <QTest>
 
 #include "form1_fixture.h"
+#include "tests/support/colour_contrast.h"
 #include "uneven_gaps.h"
 #include "window/toolkit/edit_box.h"
 
 using ardvane::EditBox;
 namespace form1 = ardvane::form1;
 using namespace Qt::StringLiterals;
+using ardvane::testing::ContrastRatio;
 using fixture::Harness;
 
 namespace {
@@ -36,6 +38,10 @@ const QStringList kValueLabels{u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label5"_
 
 QWidget* Control(const Harness& h, const QString& name) {
     return h.form->findChild<QWidget*>(name);
+}
+
+ardvane::testing::Rgb RgbOf(const QColor& colour) {
+    return {colour.red(), colour.green(), colour.blue()};
 }
 
 }  // namespace
@@ -238,39 +244,66 @@ class Form1Layout : public QObject {
         QVERIFY(h.Find<QLabel>(form1::GoldRow.Label)->alignment() & Qt::AlignLeft);
     }
 
-    // Under a dark desktop palette the coloured controls keep the dark text of a light one,
-    // enabled or not, and the rest of the window follows the desktop.
-    void readableUnderADarkPalette() {
-        const QPalette desktop = QApplication::palette();
+    // Under a desktop palette set by hand, light or dark, the text of the coloured controls
+    // reads well on their colours in every state, and the rest of the window follows the
+    // desktop. (How the real platform themes draw them is read from the screen by a desktop
+    // test.)
+    void readableUnderADesktopPalette_data() {
+        QTest::addColumn<QPalette>("desktop");
         QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
         dark.setColor(QPalette::Text, Qt::white);
         dark.setColor(QPalette::ButtonText, Qt::white);
-        QApplication::setPalette(dark);
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
+        QTest::newRow("dark") << dark;
+        QTest::newRow("qt_own") << QApplication::palette();
+    }
+
+    void readableUnderADesktopPalette() {
+        QFETCH(QPalette, desktop);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(desktop);
         Harness h;
         h.Add({"ONE.SAV", "One", 1, 2, 3});
         QVERIFY(h.Start());
-        const QPalette light = h.form->style()->standardPalette();
+        const struct {
+            const char* name;
+            QPalette::ColorRole background;
+            QColor colour;
+        } coloured[] = {
+            {form1::NameBox, QPalette::Base, QColor(0, 255, 255)},
+            {form1::GoldRow.Box, QPalette::Base, QColor(0, 255, 255)},
+            {form1::LumberRow.Box, QPalette::Base, QColor(0, 255, 255)},
+            {form1::OilRow.Box, QPalette::Base, QColor(0, 255, 255)},
+            {form1::ScenarioList, QPalette::Button, QColor(0, 255, 64)},
+            {form1::ScenarioList, QPalette::Base, QColor(0, 255, 64)},
+        };
         for (bool loaded : {false, true}) {
             if (loaded) {
                 h.Open();
             }
-            for (const char* name : {form1::NameBox, form1::GoldRow.Box, form1::LumberRow.Box,
-                                     form1::OilRow.Box, form1::ScenarioList}) {
-                const QPalette colours = h.Find<QWidget>(name)->palette();
+            for (const auto& control : coloured) {
+                const QPalette colours = h.Find<QWidget>(control.name)->palette();
                 for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                    const QColor background = colours.color(group, control.background);
+                    QCOMPARE(background, control.colour);
                     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
-                        QCOMPARE(colours.color(group, role), light.color(group, role));
+                        const double contrast =
+                            ContrastRatio(RgbOf(colours.color(group, role)), RgbOf(background));
+                        QVERIFY2(contrast >= ardvane::testing::kReadableContrast,
+                                 qPrintable(u"%1, group %2, role %3: contrast %4"_s
+                                                .arg(QLatin1StringView(control.name))
+                                                .arg(group)
+                                                .arg(role)
+                                                .arg(contrast)));
                     }
-                    QVERIFY(colours.color(group, QPalette::Text).lightness() < 200);
                 }
             }
         }
-        QCOMPARE(h.Find<QWidget>(form1::NameBox)->palette().color(QPalette::Base),
-                 QColor(0, 255, 255));
         QCOMPARE(h.Find<QLabel>(form1::Title)->palette().color(QPalette::WindowText),
-                 QColor(Qt::white));
-        QVERIFY(h.form->grab().save(QCoreApplication::applicationDirPath() + u"/form1_dark.png"_s));
-        QApplication::setPalette(desktop);
+                 desktop.color(QPalette::WindowText));
+        QVERIFY(h.form->grab().save(QCoreApplication::applicationDirPath() + u"/form1_"_s +
+                                    QLatin1StringView(QTest::currentDataTag()) + u".png"_s));
+        QApplication::setPalette(before);
     }
 
     void scenarioListItems() {

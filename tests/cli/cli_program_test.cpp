@@ -1,4 +1,4 @@
-#include "tests/cli/cli_process.h"
+#include "tests/desktop/command.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,13 +33,15 @@ class ProgramTest : public ::testing::Test {
         saves.Write("GAME.SAV", SaveGameBytes({NameField("Forest Run"), 1000, 2000, 3000}));
     }
 
-    ProcessRun Run(const std::vector<std::string>& arguments, ErrorTo errorTo = ErrorTo::Pipe) {
-        return RunProgram(arguments,
+    CommandResult Run(std::vector<std::string> arguments,
+                      ErrorOutput errorOutput = ErrorOutput::Collected) const {
+        arguments.insert(arguments.begin(), ARDVANE_CLI_PROGRAM);
+        return RunCommand(arguments,
                           {{"HOME", home.Path()},
                            {"XDG_CONFIG_HOME", config.Path()},
                            {"XDG_CONFIG_DIRS", systemConfig.Path()},
                            {"XDG_STATE_HOME", state.Path()}},
-                          errorTo);
+                          60, errorOutput);
     }
 
     std::uint16_t Gold() const { return ValueAt(saves.Read("GAME.SAV"), kGoldOffset); }
@@ -65,24 +67,24 @@ std::string SetNamedIn(const std::string& undoLine) {
 // On a terminal set and restore name the set they made and the command that undoes them, and
 // that command does; piped into a script they say nothing.
 TEST_F(ProgramTest, ATerminalLearnsHowToUndo) {
-    const ProcessRun quiet = Run({"set", saves.PathOf("GAME.SAV"), "--gold", "1"});
+    const CommandResult quiet = Run({"set", saves.PathOf("GAME.SAV"), "--gold", "1"});
     EXPECT_EQ(quiet.exitCode, 0);
-    EXPECT_THAT(quiet.err, IsEmpty());
+    EXPECT_THAT(quiet.errors, IsEmpty());
 
-    const ProcessRun told =
-        Run({"set", saves.PathOf("GAME.SAV"), "--gold", "2"}, ErrorTo::Terminal);
+    const CommandResult told =
+        Run({"set", saves.PathOf("GAME.SAV"), "--gold", "2"}, ErrorOutput::Terminal);
     EXPECT_EQ(told.exitCode, 0);
-    EXPECT_THAT(told.err, MatchesRegex("ardvane-cli: backup set [-_.0-9]+ holds what was there "
+    EXPECT_THAT(told.errors, MatchesRegex("ardvane-cli: backup set [-_.0-9]+ holds what was there "
                                        "before; undo with: ardvane-cli restore [-_.0-9]+\n"));
-    const std::string set = SetNamedIn(told.err);
-    EXPECT_THAT(told.err, StartsWith("ardvane-cli: backup set " + set + " holds"));
+    const std::string set = SetNamedIn(told.errors);
+    EXPECT_THAT(told.errors, StartsWith("ardvane-cli: backup set " + set + " holds"));
     ASSERT_EQ(Gold(), 2);
 
-    const ProcessRun undone = Run({"restore", set}, ErrorTo::Terminal);
+    const CommandResult undone = Run({"restore", set}, ErrorOutput::Terminal);
     EXPECT_EQ(undone.exitCode, 0);
     EXPECT_EQ(Gold(), 1);
-    EXPECT_THAT(undone.err, HasSubstr("undo with: ardvane-cli restore "));
-    EXPECT_NE(SetNamedIn(undone.err), set);
+    EXPECT_THAT(undone.errors, HasSubstr("undo with: ardvane-cli restore "));
+    EXPECT_NE(SetNamedIn(undone.errors), set);
 
     EXPECT_EQ(Run({"restore", "latest"}).exitCode, 0);
     EXPECT_EQ(Gold(), 2) << "latest is the set the restore made";
@@ -95,7 +97,7 @@ TEST_F(ProgramTest, FindsTheConfigurationWhereItSaysAndHoldsToIt) {
     WriteFile(systemConfig.PathOf("ardvane/Quenmark.cfg"),
               "[Gold]\nOffset=504-506\n[Backups]\nKeep=0\n");
 
-    const QJsonObject shown = JsonOf(Run({"config", "--json"}).out);
+    const QJsonObject shown = JsonOf(Run({"config", "--json"}).output);
     const QJsonArray searched = shown[u"searched"].toArray();
     ASSERT_EQ(searched.size(), 3);
     const std::string programFolder =
@@ -106,9 +108,9 @@ TEST_F(ProgramTest, FindsTheConfigurationWhereItSaysAndHoldsToIt) {
               config.PathOf("ardvane/Quenmark.cfg"));
     EXPECT_EQ(shown[u"file"].toString().toStdString(), systemConfig.PathOf("ardvane/Quenmark.cfg"));
 
-    const ProcessRun refused = Run({"set", saves.PathOf("GAME.SAV"), "--gold", "5", "--dry-run"});
+    const CommandResult refused = Run({"set", saves.PathOf("GAME.SAV"), "--gold", "5", "--dry-run"});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_THAT(refused.err,
+    EXPECT_THAT(refused.errors,
                 HasSubstr("--gold cannot be set: [Gold] Offset=504-506 names 3 bytes"));
     EXPECT_EQ(Run({"set", saves.PathOf("GAME.SAV"), "--lumber", "5"}).exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(state.PathOf("ardvane/backups"))) << "Keep=0";
@@ -121,17 +123,17 @@ TEST_F(ProgramTest, FindsTheConfigurationWhereItSaysAndHoldsToIt) {
 }
 
 TEST_F(ProgramTest, HelpAndMistakesSayWhatToDo) {
-    const ProcessRun help = Run({"help", "set"});
+    const CommandResult help = Run({"help", "set"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_THAT(help.out, HasSubstr("the scenario name: at most 31 characters"));
-    const ProcessRun noFile = Run({"set", "--gold", "5"});
+    EXPECT_THAT(help.output, HasSubstr("the scenario name: at most 31 characters"));
+    const CommandResult noFile = Run({"set", "--gold", "5"});
     EXPECT_EQ(noFile.exitCode, 2);
-    EXPECT_EQ(noFile.err,
+    EXPECT_EQ(noFile.errors,
               "ardvane-cli: no FILE given\n"
               "Usage: ardvane-cli set FILE... [--name TEXT] [--gold N] [--lumber N] "
               "[--oil N] [--dry-run]\n"
               "Try 'ardvane-cli set --help'.\n");
-    EXPECT_EQ(Run({"frob"}).err,
+    EXPECT_EQ(Run({"frob"}).errors,
               "ardvane-cli: 'frob' is not a command\n"
               "Usage: ardvane-cli COMMAND [OPTION]... [ARGUMENT]...\n"
               "Try 'ardvane-cli --help'.\n");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ardvane {
+
+// What the readers of game launchers' configuration files share.
+
+// text without blanks (spaces, tabs, carriage returns) at either end.
+std::string_view Trimmed(std::string_view text);
+
+// Whether text is lowerCase with ASCII letters in any case.
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase);
+
+// The code point in UTF-8, appended to text; for the escapes of quoted texts.
+void AppendUtf8(std::string& text, char32_t codePoint);
+
+// The value of the hexadecimal digits (all of them, none missing); nothing when one is no
+// hexadecimal digit.
+std::optional<char32_t> HexValue(std::string_view digits);
+
+}  // namespace ardvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "store/entry_opener.h"
+#include "store/time_stamp.h"
+
+namespace ardvane {
+
+// How much of a file tells whether the game wrote it.
+inline constexpr std::size_t SaveGameHeaderSize = 48;
+
+// What a recognised savegame tells about itself when it is looked into.
+struct RecognisedSaveGame {
+    TimeStamp Modified;
+};
+
+// Whether name, in the folder open as folderDescriptor (AT_FDCWD: name is a path), is a
+// savegame the game wrote: a regular file, not a link, whose name ends in ".SAV" in any letter
+// case, at least 48 bytes long, holding "War2" at 0x28 and the byte 26 that ends a save name
+// somewhere in 0x00-0x1F. A file of another name is not opened; of the others only the first
+// 48 bytes are read, never through a link and never waiting on a FIFO or a device.
+std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, const char* name,
+                                                      EntryOpener& opener = SystemEntryOpener());
+
+// The same for the file at path.
+std::optional<RecognisedSaveGame> RecogniseSaveGame(const std::string& path);
+
+}  // namespace ardvane
