@@ -1,5 +1,3 @@
-#include "tests/desktop/command.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/desktop/command.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/savegame_bytes.h"
 #include "tests/support/temp_folder.h"
@@ -75,7 +74,7 @@ TEST_F(ProgramTest, ATerminalLearnsHowToUndo) {
         Run({"set", saves.PathOf("GAME.SAV"), "--gold", "2"}, ErrorOutput::Terminal);
     EXPECT_EQ(told.exitCode, 0);
     EXPECT_THAT(told.errors, MatchesRegex("ardvane-cli: backup set [-_.0-9]+ holds what was there "
-                                       "before; undo with: ardvane-cli restore [-_.0-9]+\n"));
+                                          "before; undo with: ardvane-cli restore [-_.0-9]+\n"));
     const std::string set = SetNamedIn(told.errors);
     EXPECT_THAT(told.errors, StartsWith("ardvane-cli: backup set " + set + " holds"));
     ASSERT_EQ(Gold(), 2);
@@ -108,7 +107,8 @@ TEST_F(ProgramTest, FindsTheConfigurationWhereItSaysAndHoldsToIt) {
               config.PathOf("ardvane/Quenmark.cfg"));
     EXPECT_EQ(shown[u"file"].toString().toStdString(), systemConfig.PathOf("ardvane/Quenmark.cfg"));
 
-    const CommandResult refused = Run({"set", saves.PathOf("GAME.SAV"), "--gold", "5", "--dry-run"});
+    const CommandResult refused =
+        Run({"set", saves.PathOf("GAME.SAV"), "--gold", "5", "--dry-run"});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_THAT(refused.errors,
                 HasSubstr("--gold cannot be set: [Gold] Offset=504-506 names 3 bytes"));
