@@ -172,6 +172,36 @@ std::optional<std::string> OperandCountMistake(const CommandShape& shape,
     return std::nullopt;
 }
 
+// The operands, the switches and the edits of a command whose options parsed; a message when
+// they do not go together.
+std::optional<std::string> ReadInvocation(const CommandShape& shape,
+                                          const QCommandLineParser& parser,
+                                          Invocation& invocation) {
+    invocation.command = shape.command;
+    for (const QString& operand : parser.positionalArguments()) {
+        invocation.operands.push_back(ArgumentBytes(operand));
+    }
+    if (auto mistake = OperandCountMistake(shape, invocation.operands)) {
+        return mistake;
+    }
+    invocation.json = shape.takesJson && parser.isSet(kJson);
+    invocation.namesOnly = shape.takesNames && parser.isSet(kNames);
+    if (invocation.json && invocation.namesOnly) {
+        return "--json and --names do not go together";
+    }
+    invocation.dryRun = shape.takesDryRun && parser.isSet(kDryRun);
+    if (!shape.takesEdits) {
+        return std::nullopt;
+    }
+    if (auto mistake = ReadEdits(parser, invocation.edits)) {
+        return mistake;
+    }
+    if (!invocation.edits.Any()) {
+        return "nothing to set; give --name, --gold, --lumber or --oil";
+    }
+    return std::nullopt;
+}
+
 CliCommandLine ParseCommand(const CommandShape& shape, const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     AddOptions(parser, shape);
@@ -188,31 +218,12 @@ CliCommandLine ParseCommand(const CommandShape& shape, const std::vector<std::st
         invocation.operands = {std::string(shape.name)};
         return Invoked(std::move(invocation));
     }
-    invocation.command = shape.command;
-    for (const QString& operand : parser.positionalArguments()) {
-        invocation.operands.push_back(ArgumentBytes(operand));
-    }
-    if (const auto mistake = OperandCountMistake(shape, invocation.operands)) {
+    if (const auto mistake = ReadInvocation(shape, parser, invocation)) {
         return Mistake(*mistake, shape);
     }
     if (shape.command == Command::Help && !invocation.operands.empty() &&
         !ShapeNamed(invocation.operands.front())) {
         return NoCommand(invocation.operands.front());
-    }
-    invocation.json = shape.takesJson && parser.isSet(kJson);
-    invocation.namesOnly = shape.takesNames && parser.isSet(kNames);
-    if (invocation.json && invocation.namesOnly) {
-        return Mistake("--json and --names do not go together", shape);
-    }
-    invocation.dryRun = shape.takesDryRun && parser.isSet(kDryRun);
-    if (!shape.takesEdits) {
-        return Invoked(std::move(invocation));
-    }
-    if (const auto mistake = ReadEdits(parser, invocation.edits)) {
-        return Mistake(*mistake, shape);
-    }
-    if (!invocation.edits.Any()) {
-        return Mistake("nothing to set; give --name, --gold, --lumber or --oil", shape);
     }
     return Invoked(std::move(invocation));
 }
