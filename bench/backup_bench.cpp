@@ -23,11 +23,6 @@
 namespace ardvane::bench {
 namespace {
 
-const ShapedFolder& VariedFolder() {
-    static const ShapedFolder folder(MostlyDistinctMixed);
-    return folder;
-}
-
 // How many savegames the sets in backupsFolder hold.
 std::size_t BackedUpFiles(const std::string& backupsFolder) {
     std::size_t files = 0;
@@ -39,10 +34,11 @@ std::size_t BackedUpFiles(const std::string& backupsFolder) {
 }
 
 // A Save of every savegame with backups on (the default Keep, no older set to remove) beside
-// the raw loop; removing one set of that size, as a Save does once Keep sets exist, is measured
-// on its own. Each side's set is removed and everything synced between the sides, untimed.
+// the raw loop, both flushing only the files they wrote; removing one set of that size, as
+// happens after a Save once Keep sets exist, is measured on its own. Each side's set is removed
+// and everything synced between the sides, untimed.
 void SaveWithBackups(benchmark::State& state) {
-    const std::string& folder = VariedFolder().Folder();
+    const std::string& folder = FolderOf<MostlyDistinctMixed>();
     const FieldOffsets offsets;
     SaveGameList list;
     testing::VectorScenarioList port;
@@ -74,11 +70,12 @@ void SaveWithBackups(benchmark::State& state) {
                     WriteChangedSaveGames(list, folder, offsets, port, SystemFileAccess(), options);
             });
             copies = BackedUpFiles(options.Folder);
-            prune.Add(SecondsOf([&] { PruneBackupSets(options.Folder, 0); }));
+            prune.Add(SecondsOf([&] { PruneBackupSets({options.Folder, 0}); }));
             SyncFileSystemOf(folder);
         };
         const auto loopSide = [&] {
-            loopSeconds = SecondsOf([&] { RawSaveWithBackup(folder, raw, rawSet); });
+            loopSeconds =
+                SecondsOf([&] { RawSaveWithBackup(folder, raw, rawSet, RawFlush::WrittenFiles); });
             std::filesystem::remove_all(rawSet);
             SyncFileSystemOf(folder);
         };

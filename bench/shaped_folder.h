@@ -42,4 +42,11 @@ class ShapedFolder {
     testing::TempFolder folder_;
 };
 
+// The folder of that shape, made at its first use and removed when the benchmarks end.
+template <FolderShape Shape>
+const std::string& FolderOf() {
+    static const ShapedFolder folder(Shape);
+    return folder.Folder();
+}
+
 }  // namespace ardvane::bench

@@ -20,13 +20,6 @@
 namespace ardvane::bench {
 namespace {
 
-// Made at its first use, removed when the benchmarks end.
-template <FolderShape Shape>
-const std::string& FolderOf() {
-    static const ShapedFolder folder(Shape);
-    return folder.Folder();
-}
-
 using FolderSource = const std::string& (*)();
 
 struct OpenedFolder {

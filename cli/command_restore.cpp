@@ -118,10 +118,13 @@ int RestoreFiles(const std::string& setFolder, const std::vector<BackedUpFile>& 
                  const Configuration& configuration, const StoreServices& services,
                  CliOutput& output) {
     BackupReport report;
-    const auto notRestored =
-        RestoreBackedUpFiles(setFolder, files, *services.files,
-                             {services.backupsFolder, configuration.BackupsKept,
-                              services.backupFiles, BackupOrigin::Restore, &report});
+    const auto notRestored = RestoreBackedUpFiles(setFolder, files, *services.files,
+                                                  {.Folder = services.backupsFolder,
+                                                   .Keep = configuration.BackupsKept,
+                                                   .Files = services.backupFiles,
+                                                   .PruneOldSets = services.pruneBackupSets,
+                                                   .Origin = BackupOrigin::Restore,
+                                                   .Report = &report});
     bool backupFailed = false;
     for (const NotRestoredFile& file : notRestored) {
         output.Complain("'" + PrintableBytes(PlaceOf(file.File)) +

@@ -173,10 +173,13 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
         folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
     }
     BackupReport report;
-    const auto notWritten =
-        WriteChangedSaveGames(folders, configuration.Offsets, *services.files,
-                              {services.backupsFolder, configuration.BackupsKept,
-                               services.backupFiles, BackupOrigin::Set, &report});
+    const auto notWritten = WriteChangedSaveGames(folders, configuration.Offsets, *services.files,
+                                                  {.Folder = services.backupsFolder,
+                                                   .Keep = configuration.BackupsKept,
+                                                   .Files = services.backupFiles,
+                                                   .PruneOldSets = services.pruneBackupSets,
+                                                   .Origin = BackupOrigin::Set,
+                                                   .Report = &report});
     bool all = true;
     bool backupFailed = false;
     for (std::size_t folder = 0; folder < folders.size(); ++folder) {

@@ -1,5 +1,6 @@
 #include "store/dosbox_mounts.h"
 
+#include "store/ascii_case.h"
 #include "store/launcher_config_text.h"
 
 namespace ardvane {
@@ -46,7 +47,7 @@ std::string MountedFolder(std::string_view line) {
         line.remove_prefix(1);
     }
     const std::vector<std::string> words = WordsOf(line);
-    if (words.size() < 3 || !EqualsIgnoringCase(words[0], "mount") || !IsDrive(words[1])) {
+    if (words.size() < 3 || !EqualIgnoringAsciiCase(words[0], "mount") || !IsDrive(words[1])) {
         return {};
     }
     return words[2];
@@ -66,7 +67,7 @@ std::vector<std::string> DosBoxMountedFolders(std::string_view conf) {
         const std::string_view line = Trimmed(conf.substr(0, end));
         conf.remove_prefix(end == std::string_view::npos ? conf.size() : end + 1);
         if (IsSectionHeading(line)) {
-            inAutoexec = EqualsIgnoringCase(line, "[autoexec]");
+            inAutoexec = EqualIgnoringAsciiCase(line, "[autoexec]");
         } else if (inAutoexec) {
             std::string folder = MountedFolder(line);
             if (!folder.empty()) {

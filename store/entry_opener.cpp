@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 
-#include <cerrno>
+#include "store/interrupted_calls.h"
 
 namespace ardvane {
 namespace {
@@ -10,11 +10,7 @@ namespace {
 class SystemOpener : public EntryOpener {
   public:
     int Open(int folderDescriptor, const char* name, int flags) override {
-        int descriptor;
-        do {
-            descriptor = ::openat(folderDescriptor, name, flags);
-        } while (descriptor < 0 && errno == EINTR);
-        return descriptor;
+        return RetryIfInterrupted([&] { return ::openat(folderDescriptor, name, flags); });
     }
 };
 

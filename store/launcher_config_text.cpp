@@ -1,6 +1,7 @@
 #include "store/launcher_config_text.h"
 
-#include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 namespace ardvane {
 
@@ -11,13 +12,6 @@ std::string_view Trimmed(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-    return text.size() == lowerCase.size() &&
-           std::equal(text.begin(), text.end(), lowerCase.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-           });
 }
 
 void AppendUtf8(std::string& text, char32_t codePoint) {
@@ -42,24 +36,13 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
 }
 
 std::optional<char32_t> HexValue(std::string_view digits) {
-    if (digits.empty()) {
+    std::uint32_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+    if (digits.empty() || error != std::errc() || stop != end) {
         return std::nullopt;
     }
-    char32_t value = 0;
-    for (const char digit : digits) {
-        char32_t nibble;
-        if (digit >= '0' && digit <= '9') {
-            nibble = static_cast<char32_t>(digit - '0');
-        } else if (digit >= 'a' && digit <= 'f') {
-            nibble = static_cast<char32_t>(digit - 'a' + 10);
-        } else if (digit >= 'A' && digit <= 'F') {
-            nibble = static_cast<char32_t>(digit - 'A' + 10);
-        } else {
-            return std::nullopt;
-        }
-        value = value * 16 + nibble;
-    }
-    return value;
+    return static_cast<char32_t>(value);
 }
 
 }  // namespace ardvane

@@ -11,9 +11,6 @@ namespace ardvane {
 // text without blanks (spaces, tabs, carriage returns) at either end.
 std::string_view Trimmed(std::string_view text);
 
-// Whether text is lowerCase with ASCII letters in any case.
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase);
-
 // The code point in UTF-8, appended to text; for the escapes of quoted texts.
 void AppendUtf8(std::string& text, char32_t codePoint);
 

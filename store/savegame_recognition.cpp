@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 
 #include "store/folder_scan.h"
+#include "store/interrupted_calls.h"
 
 namespace ardvane {
 namespace {
@@ -35,11 +35,10 @@ bool HoldsSaveGameHeader(const Header& header) {
 bool ReadHeader(int descriptor, Header& header) {
     std::size_t done = 0;
     while (done < header.size()) {
-        const ssize_t count = ::pread(descriptor, header.data() + done, header.size() - done,
-                                      static_cast<off_t>(done));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count = RetryIfInterrupted([&] {
+            return ::pread(descriptor, header.data() + done, header.size() - done,
+                           static_cast<off_t>(done));
+        });
         if (count <= 0) {
             return false;
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "store/launcher_config_text.h"
+#include "store/ascii_case.h"
 
 namespace ardvane {
 namespace {
@@ -62,7 +62,7 @@ bool IsLibraryFolder(const Token& key, const Token& value) {
     if (!key.quoted || !value.quoted || value.text.empty()) {
         return false;
     }
-    return EqualsIgnoringCase(key.text, "path") ||
+    return EqualIgnoringAsciiCase(key.text, "path") ||
            (IsNumber(key.text) && value.text.front() == '/');
 }
 

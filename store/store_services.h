@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/backup/backup_files.h"
+#include "store/backup/backup_pruning.h"
 #include "store/config_location.h"
 #include "store/configuration.h"
 #include "store/file_access.h"
@@ -19,6 +20,8 @@ struct StoreServices {
     // file calls.
     std::string backupsFolder = BackupsFolder(CurrentUserEnvironment());
     BackupFiles* backupFiles = &SystemBackupFiles();
+    // Removes the old backup sets after a Save or a restore.
+    std::function<void(const PruneRequest&)> pruneBackupSets = PruneBackupSets;
     // The configuration found beside the program or in the XDG folders.
     std::function<Configuration()> loadConfiguration = [] { return LoadConfiguration(); };
     // Where that configuration is looked for, to explain it.

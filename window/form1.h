@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "store/backup/background_pruning.h"
 #include "store/field_offsets.h"
 #include "store/savegame_list.h"
 #include "window/combo_scenario_list.h"
@@ -137,6 +138,8 @@ class TForm1 : public QWidget, private ValueRowHost {
     QPushButton* Button1 = nullptr;
     std::array<ValueRow*, 3> rows_{};  // owned by the value panel
     std::unique_ptr<ComboScenarioList> scenarioList_;
+    // Old backup sets go while the user goes on; the window waits for it only when it goes.
+    BackgroundPruning pruning_;
     ButtonKeyRouter* keyRouter_ = nullptr;
     // The reader or the writer is running and lets events through: commands wait.
     bool busy_ = false;

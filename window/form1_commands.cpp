@@ -214,6 +214,7 @@ bool TForm1::SaveAndReport() {
         result =
             SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.store.files,
                         {services_.store.backupsFolder, backupsKept_, services_.store.backupFiles,
+                         [this](const PruneRequest& request) { pruning_.Request(request); },
                          BackupOrigin::WindowSave});
     }
     if (!result.WriterRan) {
@@ -230,6 +231,8 @@ bool TForm1::SaveAndReport() {
 // The scan has freed what it took; the program ends without asking anything.
 void TForm1::EndForLackOfMemory() {
     services_.dialogs->ShowError(kOutOfMemory);
+    // The program ends at once, with no destructor run.
+    pruning_.Wait();
     services_.removeInstanceMarker();
     ending_ = true;
     services_.endProgram(1);

@@ -70,7 +70,8 @@ QFont WindowFont() {
 TForm1::TForm1(FormServices services, QWidget* parent)
     : QWidget(parent),
       services_(std::move(services)),
-      folderSearch_(new SaveGameFolderSearch(services_.findSaveGameFolders, this)) {
+      folderSearch_(new SaveGameFolderSearch(services_.findSaveGameFolders, this)),
+      pruning_(services_.store.pruneBackupSets) {
     setObjectName(QString::fromLatin1(form1::Window));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -88,7 +89,10 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     PlaceOnScreen();
 }
 
-TForm1::~TForm1() = default;
+// The window is gone from the screen while a removal of old backup sets under way ends.
+TForm1::~TForm1() {
+    hide();
+}
 
 // Created bottom to top, so that a later control covers an earlier one.
 void TForm1::CreateControls() {

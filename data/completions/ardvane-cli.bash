@@ -93,7 +93,7 @@ _ardvane_cli() {
         if [[ ${COMP_WORDS[1]} == -* ]]; then
             _ardvane_words --help --version
         else
-            _ardvane_words list show set backups restore find config help
+            _ardvane_words find list show set backups restore config help
         fi
         return
     fi
@@ -103,7 +103,7 @@ _ardvane_cli() {
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} == -* ]]; then
         case $command in
-            list | show | find | config) _ardvane_words --json --help ;;
+            find | list | show | config) _ardvane_words --json --help ;;
             set) _ardvane_words --name --gold --lumber --oil --dry-run --help ;;
             backups) _ardvane_words --json --names --help ;;
             restore) _ardvane_words --dry-run --help ;;
@@ -114,6 +114,7 @@ _ardvane_cli() {
     local operands
     operands=$(_ardvane_cli_operands_before)
     case $command in
+        find) _ardvane_paths folders ;;
         list) ((operands == 0)) && _ardvane_paths folders ;;
         show) ((operands == 0)) && _ardvane_paths savegames ;;
         set) _ardvane_paths savegames ;;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 namespace ardvane {
 
@@ -11,9 +12,11 @@ std::vector<std::string> BackupSetFolderNames(const std::string& backupsFolder) 
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(backupsFolder, error)) {
+        std::string name = entry.path().filename().string();
         std::error_code typeError;
-        if (!entry.is_symlink(typeError) && entry.is_directory(typeError)) {
-            names.push_back(entry.path().filename().string());
+        if (!name.starts_with('.') && !entry.is_symlink(typeError) &&
+            entry.is_directory(typeError)) {
+            names.push_back(std::move(name));
         }
     }
     return names;

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/backup/backup_manifest.h"
 
 namespace ardvane {
 
-// The names of the folders in backupsFolder (ending in '/') that may be backup sets; links are
-// not followed. In no particular order.
+// A set being removed goes under its name with this before it: hidden, as no set's name is.
+inline constexpr std::string_view RemovedSetPrefix = ".removing-";
+
+// The names of the folders in backupsFolder (ending in '/') that may be backup sets: hidden
+// folders are not, and links are not followed. In no particular order.
 std::vector<std::string> BackupSetFolderNames(const std::string& backupsFolder);
 
 // A finished backup set: its name (its folder's) and what its manifest says.

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cerrno>
+#include <vector>
 
+#include "store/backup/backup_disk_sync.h"
 #include "store/interrupted_calls.h"
 #include "store/regular_file.h"
 
@@ -78,15 +80,25 @@ bool CopyBytes(int from, int to, off_t size) {
     }
 }
 
-// fsync of the folder, after a sync of its whole file system when asked.
-bool SyncFolder(const std::string& path, bool wholeFileSystem) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
+int OpenFolder(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+void CloseIfOpen(int descriptor) {
+    if (descriptor >= 0) {
+        ::close(descriptor);
     }
-    const bool synced = (!wholeFileSystem || ::syncfs(descriptor) == 0) && ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
+}
+
+// Asks that reads through the descriptor leave the file's access time alone, which only the
+// file's owner may ask; anyone else's read goes on as usual. The flags to put back after the
+// reads; nothing when the system refused and left them as they were.
+std::optional<int> ReadWithoutAccessTime(int descriptor) {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags | O_NOATIME) != 0) {
+        return std::nullopt;
+    }
+    return flags;
 }
 
 class PosixBackupFiles final : public BackupFiles {
@@ -108,8 +120,12 @@ class PosixBackupFiles final : public BackupFiles {
             return std::nullopt;
         }
         const timespec times[2] = {source.st_atim, source.st_mtim};
+        const std::optional<int> flagsBefore = ReadWithoutAccessTime(sourceDescriptor);
         const bool copied =
             CopyBytes(sourceDescriptor, copy, source.st_size) && ::futimens(copy, times) == 0;
+        if (flagsBefore) {
+            ::fcntl(sourceDescriptor, F_SETFL, *flagsBefore);
+        }
         if (::close(copy) != 0 || !copied) {
             ::unlink(path.c_str());
             return std::nullopt;
@@ -126,10 +142,23 @@ class PosixBackupFiles final : public BackupFiles {
         return ::close(descriptor) == 0 && written;
     }
 
-    // One sync of the file system brings every copy to disk at once, far sooner than an fsync
-    // per file; the two folders' fsyncs then settle their entries.
-    bool Flush(const std::string& folder) override {
-        return SyncFolder(folder, true) && SyncFolder(folder + "..", false);
+    bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) override {
+        const int files = OpenFolder(folder);
+        const int above = OpenFolder(folder + "..");
+        const bool flushed = files >= 0 && above >= 0 && SyncFilesTogether(files, names, above);
+        CloseIfOpen(files);
+        CloseIfOpen(above);
+        return flushed;
+    }
+
+    bool RenameInFolder(const std::string& folder, const std::string& from,
+                        const std::string& to) override {
+        const int descriptor = OpenFolder(folder);
+        const bool renamed = descriptor >= 0 &&
+                             ::renameat(descriptor, from.c_str(), descriptor, to.c_str()) == 0 &&
+                             ::fsync(descriptor) == 0;
+        CloseIfOpen(descriptor);
+        return renamed;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/time_stamp.h"
 
@@ -18,13 +19,20 @@ class BackupFiles {
     // Failed leaves the system's reason in errno.
     virtual FolderMade MakeFolder(const std::string& path) = 0;
     // Copies every byte of the open file into a new file at path, with the open file's access
-    // and modification times. Its modification time; nothing, and no file at path, when no
-    // whole copy was made.
+    // and modification times. The read leaves the open file's access time alone wherever the
+    // system allows it (the file's owner may ask so). Its modification time; nothing, and no
+    // file at path, when no whole copy was made.
     virtual std::optional<TimeStamp> CopyFile(int sourceDescriptor, const std::string& path) = 0;
     // A new file at path holding bytes.
     virtual bool WriteFile(const std::string& path, std::string_view bytes) = 0;
-    // Everything written into folder (ending in '/'), and folder's own entry, is on disk.
-    virtual bool Flush(const std::string& folder) = 0;
+    // Every byte of the named files of folder (ending in '/'), and folder's own entry in the
+    // folder above it, are on disk. Nothing else is flushed: other programs' writes to the same
+    // disk are not waited for.
+    virtual bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) = 0;
+    // Renames the file from to to in folder (ending in '/') in one step, and brings folder's
+    // entries to disk.
+    virtual bool RenameInFolder(const std::string& folder, const std::string& from,
+                                const std::string& to) = 0;
 };
 
 // The real calls (POSIX).

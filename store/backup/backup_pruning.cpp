@@ -1,9 +1,9 @@
 #include "store/backup/backup_pruning.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -22,7 +22,7 @@ struct DatedSet {
 };
 
 // Every set of the folder that says when it was made.
-std::vector<DatedSet> DatedSets(const std::string& backupsFolder, std::string_view justMade) {
+std::vector<DatedSet> DatedSets(const std::string& backupsFolder, const std::string& justMade) {
     std::vector<DatedSet> sets;
     for (std::string& name : BackupSetFolderNames(backupsFolder)) {
         if (const auto made = ReadSetMadeTime(backupsFolder + name + '/')) {
@@ -32,35 +32,41 @@ std::vector<DatedSet> DatedSets(const std::string& backupsFolder, std::string_vi
     return sets;
 }
 
+// Removes the folders of sets whose removal was cut short. Links are not followed.
+void FinishCutShortRemovals(const std::string& backupsFolder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(backupsFolder, error)) {
+        std::error_code typeError;
+        if (entry.path().filename().string().starts_with(RemovedSetPrefix) &&
+            !entry.is_symlink(typeError) && entry.is_directory(typeError)) {
+            std::error_code removeError;
+            std::filesystem::remove_all(entry.path(), removeError);
+        }
+    }
+}
+
 }  // namespace
 
-void PruneBackupSets(const std::string& backupsFolder, int keep, std::string_view justMade) {
-    std::vector<DatedSet> sets = DatedSets(backupsFolder, justMade);
-    const auto kept = static_cast<std::size_t>(std::max(keep, 0));
+void PruneBackupSets(const PruneRequest& request) {
+    FinishCutShortRemovals(request.BackupsFolder);
+    std::vector<DatedSet> sets = DatedSets(request.BackupsFolder, request.JustMade);
+    const auto kept = static_cast<std::size_t>(std::max(request.Keep, 0));
     if (sets.size() <= kept) {
         return;
     }
     std::ranges::sort(sets, std::greater<>());
     for (auto set = sets.begin() + static_cast<std::ptrdiff_t>(kept); set != sets.end(); ++set) {
-        RemoveBackupSet(backupsFolder + set->name + '/');
+        RemoveBackupSet(request.BackupsFolder, set->name);
     }
 }
 
-void RemoveBackupSet(const std::string& setFolder) {
-    std::error_code error;
-    bool copiesRemoved = true;
-    for (const auto& entry : std::filesystem::directory_iterator(setFolder, error)) {
-        if (entry.path().filename() != ManifestFileName) {
-            std::error_code removeError;
-            std::filesystem::remove_all(entry.path(), removeError);
-            copiesRemoved = copiesRemoved && !removeError;
-        }
-    }
-    if (error || !copiesRemoved) {
+void RemoveBackupSet(const std::string& backupsFolder, const std::string& name) {
+    const std::string removed = backupsFolder + std::string(RemovedSetPrefix) + name;
+    if (std::rename((backupsFolder + name).c_str(), removed.c_str()) != 0) {
         return;
     }
-    std::filesystem::remove(setFolder + std::string(ManifestFileName), error);
-    std::filesystem::remove(setFolder, error);
+    std::error_code error;
+    std::filesystem::remove_all(removed, error);
 }
 
 }  // namespace ardvane

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "store/backup/backup_pruning.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 // Sets made in one second: far more than any person or script makes.
 constexpr int MaxSetsPerSecond = 1000;
+// The manifest's name until the set is on disk.
+constexpr std::string_view ManifestDraftName = "manifest.txt.new";
 
 // The local date and time, as "2024-03-01_12-00-00": sorts by time and needs no quoting.
 std::string LocalTimeName(TimeStamp made) {
@@ -32,11 +36,12 @@ std::string NumberedName(const std::string& name, int number) {
 
 BackupSet::BackupSet(const std::string& backupsFolder, std::string name, BackupFiles& files,
                      TimeStamp made, BackupOrigin origin)
-    : name_(std::move(name)),
+    : backupsFolder_(backupsFolder),
+      name_(std::move(name)),
       folder_(backupsFolder + name_ + '/'),
       files_(&files),
       manifest_{made, {}, origin},
-      storedNames_{std::string(ManifestFileName)} {}
+      storedNames_{std::string(ManifestFileName), std::string(ManifestDraftName)} {}
 
 std::optional<BackupSet> BackupSet::Make(const std::string& backupsFolder, BackupFiles& files,
                                          TimeStamp made, BackupOrigin origin,
@@ -86,13 +91,22 @@ bool BackupSet::Add(int descriptor, const std::string& folder, const std::string
     return true;
 }
 
+// The manifest tells that the set is whole, so it gets its name only once every copy and its own
+// bytes are on disk. Two rounds of syncs, each of them for many files at once.
 bool BackupSet::Finish() {
-    return files_->WriteFile(folder_ + std::string(ManifestFileName), ManifestText(manifest_)) &&
-           files_->Flush(folder_);
+    std::vector<std::string> written;
+    for (const BackedUpFile& file : manifest_.Files) {
+        written.push_back(file.StoredName);
+    }
+    written.emplace_back(ManifestDraftName);
+    return files_->WriteFile(folder_ + std::string(ManifestDraftName), ManifestText(manifest_)) &&
+           files_->FlushFiles(folder_, written) &&
+           files_->RenameInFolder(folder_, std::string(ManifestDraftName),
+                                  std::string(ManifestFileName));
 }
 
 void BackupSet::Discard() {
-    RemoveBackupSet(folder_);
+    RemoveBackupSet(backupsFolder_, name_);
 }
 
 }  // namespace ardvane

@@ -28,7 +28,8 @@ class BackupSet {
     // was made.
     bool Add(int descriptor, const std::string& folder, const std::string& fileName);
 
-    // Writes the manifest and brings the whole set to disk. False when not all of it is there.
+    // Writes the manifest and brings the whole set to disk; a set cut short on the way has no
+    // manifest. False when not all of it is there.
     bool Finish();
 
     // Removes the set with everything in it, for a set that could not be finished.
@@ -44,6 +45,7 @@ class BackupSet {
 
     std::string DistinctStoredName(const std::string& fileName) const;
 
+    std::string backupsFolder_;
     std::string name_;
     std::string folder_;
     BackupFiles* files_;

@@ -1,7 +1,5 @@
 #include "store/backup/save_backup.h"
 
-#include "store/backup/backup_pruning.h"
-
 namespace ardvane {
 
 bool SaveBackup::Add(int descriptor, const std::string& folder, const std::string& fileName) {
@@ -38,7 +36,7 @@ bool SaveBackup::Complete() {
 
 void SaveBackup::RemoveOldSets() {
     if (complete_) {
-        PruneBackupSets(options_.Folder, options_.Keep, set_->Name());
+        options_.PruneOldSets({options_.Folder, options_.Keep, set_->Name()});
     }
 }
 

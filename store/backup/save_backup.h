@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "store/backup/backup_files.h"
+#include "store/backup/backup_pruning.h"
 #include "store/backup/backup_set.h"
 
 namespace ardvane {
@@ -19,6 +21,9 @@ struct BackupOptions {
     std::string Folder;  // the backups folder, ending in '/'
     int Keep = 0;        // the newest sets kept; 0 makes no backups
     BackupFiles* Files = &SystemBackupFiles();
+    // Called once the savegames are written, to remove the sets beyond Keep: at once, unless the
+    // caller hands the work to a thread of its own (BackgroundPruning).
+    std::function<void(const PruneRequest&)> PruneOldSets = PruneBackupSets;
     BackupOrigin Origin = BackupOrigin::Unknown;  // what makes the set, for its manifest
     BackupReport* Report = nullptr;               // told what the backup did, when given
 
@@ -38,7 +43,7 @@ class SaveBackup {
     // safely on disk; the set is then removed.
     bool Complete();
 
-    // Once the set is complete: removes the sets beyond Keep.
+    // Once the set is complete: has the sets beyond Keep removed.
     void RemoveOldSets();
 
   private:

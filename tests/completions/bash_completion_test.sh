@@ -28,6 +28,7 @@ check savegames_in_a_folder "sub/DEEP.SAV" ardvane-cli set GAME1.SAV sub/
 check savegames_after_an_option_value "$savegames_and_folders" ardvane-cli set --name x ""
 check only_folders_for_list "my folder|sub" ardvane-cli list ""
 check nothing_after_the_folder_of_list "" ardvane-cli list sub ""
+check only_folders_for_every_place_of_find "my folder|sub" ardvane-cli find sub ""
 check a_folder_with_a_space "my folder" ardvane-cli list 'my\ f'
 check a_folder_with_a_space_in_quotes "my folder" ardvane-cli list '"my f'
 check the_backup_sets "$set_name|latest" ardvane-cli restore ""

@@ -42,7 +42,7 @@ check_against_help() {
     commands="$(ardvane-cli --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]*\) .*/\1/p' |
         LC_ALL=C sort | paste -sd'|')"
     check the_commands_of_help "$commands" ardvane-cli ""
-    for command in list show set backups restore find config help; do
+    for command in ${commands//|/ }; do
         options="$(ardvane-cli "$command" --help | grep -o -- '--[a-z][a-z-]*' | LC_ALL=C sort -u |
             paste -sd'|')"
         check "the_options_of_${command}_help" "$options" ardvane-cli "$command" --

@@ -58,6 +58,12 @@ class SaveWithBackupsTest : public ::testing::Test {
 
     std::vector<NotWrittenSaveGame> Save() { return saved.Save({}, files, Options()); }
     BackupOptions Options() { return {backups, keep, &backupFiles}; }
+    BackupOptions WithReport(BackupReport& report) {
+        BackupOptions options = Options();
+        options.Origin = BackupOrigin::Set;
+        options.Report = &report;
+        return options;
+    }
 
     // The set folders, in the order of their names.
     std::vector<std::string> Sets() const {
@@ -111,7 +117,8 @@ TEST_F(SaveWithBackupsTest, BacksUpEverySaveGameItWrites) {
     EXPECT_THAT(files.openFiles, IsEmpty());
 }
 
-// Every copy and the manifest are flushed before the first byte is written in place, and no
+// Every copy and the manifest, under a name of its own until then, are flushed with the set's
+// folder, and the manifest gets its name, before the first byte is written in place; no
 // savegame is held open meanwhile, however many there are.
 TEST_F(SaveWithBackupsTest, EveryBackupIsOnDiskBeforeTheFirstWrite) {
     std::vector<std::string> log;
@@ -121,21 +128,42 @@ TEST_F(SaveWithBackupsTest, EveryBackupIsOnDiskBeforeTheFirstWrite) {
         return WriteFault::None;
     };
     std::size_t openAtFlush = 99;
-    backupFiles.onFlush = [&] { openAtFlush = files.openFiles.size(); };
+    backupFiles.onFlush = [&] { openAtFlush = std::min(openAtFlush, files.openFiles.size()); };
 
     EXPECT_THAT(Save(), IsEmpty());
 
-    const auto flush = std::ranges::find_if(
-        log, [](const std::string& call) { return call.starts_with("flush "); });
-    ASSERT_NE(flush, log.end());
+    ASSERT_THAT(Sets(), SizeIs(1));
+    const std::string set = Sets()[0];
     const auto firstWrite = std::ranges::find_if(
         log, [](const std::string& call) { return call.starts_with("write in place "); });
-    EXPECT_EQ(
-        std::ranges::count_if(log.begin(), flush,
-                              [](const std::string& call) { return call.starts_with("copy "); }),
-        3);
-    EXPECT_LT(flush, firstWrite);
+    EXPECT_THAT(std::vector(log.begin(), firstWrite),
+                ElementsAre("copy " + set + "A.SAV", "copy " + set + "B.SAV",
+                            "copy " + set + "C.SAV", "write " + set + "manifest.txt.new",
+                            "flush " + set + "A.SAV", "flush " + set + "B.SAV",
+                            "flush " + set + "C.SAV", "flush " + set + "manifest.txt.new",
+                            "flush " + set, "rename " + set + "manifest.txt.new to manifest.txt"));
     EXPECT_EQ(openAtFlush, 0u);
+}
+
+// Reading a savegame for its backup leaves its last-access time as it was. Each one was last
+// read long ago, so that a mount with relatime would still move it at a read.
+TEST_F(SaveWithBackupsTest, LeavesTheLastAccessTimesAlone) {
+    const timespec longAgo{1'000'000'000, 500};
+    for (const char* fileName : {"A.SAV", "B.SAV", "C.SAV"}) {
+        const timespec times[2] = {longAgo, {0, UTIME_OMIT}};
+        ASSERT_EQ(utimensat(AT_FDCWD, saved.folder.PathOf(fileName).c_str(), times, 0), 0);
+    }
+
+    EXPECT_THAT(Save(), IsEmpty());
+
+    ASSERT_THAT(OnlySetManifest().Files, SizeIs(3));
+    for (const std::string fileName : {"A.SAV", "B.SAV", "C.SAV"}) {
+        struct stat status {};
+        ASSERT_EQ(stat(saved.folder.PathOf(fileName).c_str(), &status), 0);
+        EXPECT_EQ(status.st_atim.tv_sec, longAgo.tv_sec) << fileName;
+        EXPECT_EQ(status.st_atim.tv_nsec, longAgo.tv_nsec) << fileName;
+        EXPECT_TRUE(Written(fileName)) << fileName;
+    }
 }
 
 // The savegame keeps its bytes and its changes and is reported; the others are written.
@@ -156,7 +184,12 @@ TEST_F(SaveWithBackupsTest, ASaveGameThatCannotBeCopiedIsNotWritten) {
 TEST_F(SaveWithBackupsTest, ReportsTheSetItMade) {
     BackupReport report;
 
-    EXPECT_THAT(saved.Save({}, files, {backups, keep, &backupFiles, BackupOrigin::Set, &report}),
+    EXPECT_THAT(saved.Save({}, files,
+                           BackupOptions{.Folder = backups,
+                                         .Keep = keep,
+                                         .Files = &backupFiles,
+                                         .Origin = BackupOrigin::Set,
+                                         .Report = &report}),
                 IsEmpty());
 
     ASSERT_THAT(Sets(), SizeIs(1));
@@ -171,7 +204,12 @@ TEST_F(SaveWithBackupsTest, ReportsTheFolderThatCouldNotBeMade) {
     backupFiles.makeFolderError = EROFS;
     BackupReport report;
 
-    EXPECT_THAT(saved.Save({}, files, {backups, keep, &backupFiles, BackupOrigin::Set, &report}),
+    EXPECT_THAT(saved.Save({}, files,
+                           BackupOptions{.Folder = backups,
+                                         .Keep = keep,
+                                         .Files = &backupFiles,
+                                         .Origin = BackupOrigin::Set,
+                                         .Report = &report}),
                 SizeIs(3));
 
     EXPECT_EQ(report.MadeSet, "");
@@ -221,9 +259,29 @@ INSTANTIATE_TEST_SUITE_P(
                                [](FailingBackupFiles& backupFiles, const std::string&) {
                                    backupFiles.failWriteFile = true;
                                }},
-                      SetFault{"FlushFails",
+                      SetFault{"ACopysFlushFails",
                                [](FailingBackupFiles& backupFiles, const std::string&) {
-                                   backupFiles.failFlush = true;
+                                   backupFiles.failFlush = [](const std::string& path) {
+                                       return path.ends_with("/B.SAV");
+                                   };
+                               }},
+                      SetFault{"TheManifestsFlushFails",
+                               [](FailingBackupFiles& backupFiles, const std::string&) {
+                                   backupFiles.failFlush = [](const std::string& path) {
+                                       return path.ends_with("/manifest.txt.new");
+                                   };
+                               }},
+                      SetFault{"TheManifestCannotBeNamed",
+                               [](FailingBackupFiles& backupFiles, const std::string&) {
+                                   backupFiles.failFlush = [](const std::string& path) {
+                                       return path.ends_with("/manifest.txt");
+                                   };
+                               }},
+                      SetFault{"TheSetFoldersFlushFails",
+                               [](FailingBackupFiles& backupFiles, const std::string&) {
+                                   backupFiles.failFlush = [](const std::string& path) {
+                                       return path.ends_with('/');
+                                   };
                                }}),
     testing::RowId());
 

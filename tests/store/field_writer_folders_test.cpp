@@ -78,7 +78,7 @@ TEST_F(WriteAcrossFoldersTest, ACopyThatFailsInOneFolderKeepsOnlyThatSaveGameUnw
 }
 
 TEST_F(WriteAcrossFoldersTest, ASetThatCannotBeFinishedLeavesEveryFolderUnwritten) {
-    backupFiles.failFlush = true;
+    backupFiles.failFlush = [](const std::string&) { return true; };
     const auto failed = ElementsAre(NotWritten("SAME.SAV", NotWrittenReason::BackupFailed));
     EXPECT_THAT(Save(), ElementsAre(failed, failed));
     EXPECT_EQ(first.folder.Read("SAME.SAV"), PatternedSaveGame());

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <functional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 
 #include "store/savegame_places.h"
 #include "tests/support/fake_home.h"
+#include "tests/support/table_row.h"
 
 namespace ardvane {
 namespace {
@@ -45,16 +45,10 @@ class RefusingOpener : public EntryOpener {
 using Found = std::pair<std::string, int>;
 
 // A home made up for one case, and the folders a search of its places finds.
-struct HomeCase {
-    const char* what;
+struct HomeCase : testing::TableRow {
     std::function<void(const FakeHome&)> make;
     std::vector<Found> found;
 };
-
-// A failing case is named, not dumped as bytes.
-void PrintTo(const HomeCase& printed, std::ostream* out) {
-    *out << printed.what;
-}
 
 std::vector<Found> FoundIn(const FakeHome& home, const SaveGameSearch& search) {
     std::vector<Found> found;
@@ -93,15 +87,15 @@ void Prefix(const FakeHome& home, const std::string& prefix) {
 INSTANTIATE_TEST_SUITE_P(
     Places, FakeHomes,
     ::testing::Values(
-        HomeCase{"EmptyHome", [](const FakeHome&) {}, {}},
-        HomeCase{"WineDefaultPrefix",
+        HomeCase{{"EmptyHome"}, [](const FakeHome&) {}, {}},
+        HomeCase{{"WineDefaultPrefix"},
                  [](const FakeHome& home) {
                      Prefix(home, "~/.wine");
                      home.SaveGame("~/.wine/" + std::string(kBne) + "GAME01.SAV");
                      home.SaveGame("~/.wine/" + std::string(kBne) + "GAME02.SAV");
                  },
                  {{"~/.wine/" + std::string(kBne), 2}}},
-        HomeCase{"WinePrefixesFolder",
+        HomeCase{{"WinePrefixesFolder"},
                  [](const FakeHome& home) {
                      Prefix(home, "~/.local/share/wineprefixes/wc2");
                      home.SaveGame(
@@ -109,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                          "Warcraft II/Save/A.SAV");
                  },
                  {{"~/.local/share/wineprefixes/wc2/drive_c/GOG Games/Warcraft II/Save/", 1}}},
-        HomeCase{"GamesFolder",
+        HomeCase{{"GamesFolder"},
                  [](const FakeHome& home) {
                      home.SaveGame("~/Games/warcraft-ii-bne/drive_c/Warcraft II/Save/A.SAV");
                  },
                  {{"~/Games/warcraft-ii-bne/drive_c/Warcraft II/Save/", 1}}},
-        HomeCase{"LutrisPrefixAndGamePathOutsideGames",
+        HomeCase{{"LutrisPrefixAndGamePathOutsideGames"},
                  [](const FakeHome& home) {
                      home.Text("~/.config/lutris/games/warcraft-ii-1690000000.yml",
                                "game:\n  exe: x.exe\n  prefix: {outside}/lutris-wc2\n");
@@ -123,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                      home.SaveGame("~/apps/wc2/save/B.SAV");
                  },
                  {{"@/lutris-wc2/drive_c/W2/Save/", 1}, {"~/apps/wc2/save/", 1}}},
-        HomeCase{"HeroicPrefixOutsideGames",
+        HomeCase{{"HeroicPrefixOutsideGames"},
                  [](const FakeHome& home) {
                      home.Text("~/.config/heroic/GamesConfig/Wc2Bne.json",
                                R"({"Wc2Bne": {"winePrefix": "{outside}/heroic pfx"}})");
@@ -153,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
               "7/pfx/S/",
               1},
              {"@/SteamLibrary/steamapps/compatdata/8/pfx/S/", 1}}},
-        HomeCase{"DosBoxMountsOutsideTheUsualFolders",
+        HomeCase{{"DosBoxMountsOutsideTheUsualFolders"},
                  [](const FakeHome& home) {
                      home.Text("~/.dosbox/dosbox-0.74-3.conf",
                                "[sdl]\n[autoexec]\nmount c ~/oldgames\nc:\n");
@@ -172,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }
             },
             {{"~/dosbox/WAR2/", 1}, {"~/DOSBox/WAR2/", 1}, {"~/dos/WAR2/", 1}, {"~/DOS/WAR2/", 1}}},
-        HomeCase{"OnlyTheGamesOwnSaveGamesCount",
+        HomeCase{{"OnlyTheGamesOwnSaveGamesCount"},
                  [](const FakeHome& home) {
                      home.SaveGame("~/.wine/drive_c/Save/game.sav");
                      home.SaveGame("~/.wine/drive_c/Save/OTHER.SAV", SaveGameKind::OtherGame);
@@ -188,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                      home.Fifo("~/.wine/drive_c/Decoys/PIPE.SAV");
                  },
                  {{"~/.wine/drive_c/Save/", 1}}},
-        HomeCase{"NoLinkIsWalked",
+        HomeCase{{"NoLinkIsWalked"},
                  [](const FakeHome& home) {
                      Prefix(home, "~/.wine");
                      home.SaveGame("@/cd/GAME.SAV");
@@ -199,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                      home.SaveGame("~/.wine/drive_c/a/Save/GAME.SAV");
                  },
                  {{"~/.wine/drive_c/a/Save/", 1}}},
-        HomeCase{"EachFolderOnceWhateverLeadsThere",
+        HomeCase{{"EachFolderOnceWhateverLeadsThere"},
                  [](const FakeHome& home) {
                      home.SaveGame("~/Games/wc2/Save/GAME.SAV");
                      home.Text("~/.config/lutris/games/wc2.yml", "game:\n  prefix: ~/Games/wc2\n");
@@ -208,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                      home.Link("~/DOS", "~/Games");
                  },
                  {{"~/Games/wc2/Save/", 1}}},
-        HomeCase{"WhatCannotBeReadIsPassedOver",
+        HomeCase{{"WhatCannotBeReadIsPassedOver"},
                  [](const FakeHome& home) {
                      home.SaveGame("~/.wine/drive_c/locked/Save/GAME.SAV");
                      home.SaveGame("~/.wine/drive_c/open/Save/GAME.SAV");
@@ -217,25 +211,25 @@ INSTANTIATE_TEST_SUITE_P(
                      home.Text("~/.config/lutris/games/wc2.yml", "prefix: {outside}/gone\n");
                  },
                  {{"~/.wine/drive_c/open/Save/", 1}}},
-        HomeCase{"FolderNameThatIsNoText",
+        HomeCase{{"FolderNameThatIsNoText"},
                  [](const FakeHome& home) {
                      home.SaveGame("~/.wine/drive_c/Spiele \xff\xfe/Save/GAME.SAV");
                  },
                  {{"~/.wine/drive_c/Spiele \xff\xfe/Save/", 1}}},
-        HomeCase{"TwelveFoldersDeepAndNoDeeper",
+        HomeCase{{"TwelveFoldersDeepAndNoDeeper"},
                  [](const FakeHome& home) {
                      home.SaveGame("~/Games/1/2/3/4/5/6/7/8/9/10/11/12/GAME.SAV");
                      home.SaveGame("~/Games/1/2/3/4/5/6/7/8/9/10/11/12/13/GAME.SAV");
                  },
                  {{"~/Games/1/2/3/4/5/6/7/8/9/10/11/12/", 1}}},
-        HomeCase{"ConfigurationThroughALink",
+        HomeCase{{"ConfigurationThroughALink"},
                  [](const FakeHome& home) {
                      home.Text("~/dotfiles/wc2.yml", "prefix: {outside}/pfx\n");
                      home.Link("~/.config/lutris/games/wc2.yml", "~/dotfiles/wc2.yml");
                      home.SaveGame("@/pfx/Save/GAME.SAV");
                  },
                  {{"@/pfx/Save/", 1}}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    testing::RowId());
 
 // Every kind of place, each once, in the order they are searched.
 TEST(SaveGamePlaces, ListsEachPlaceOnceInOrder) {

@@ -6,13 +6,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/game_savegames.h"
 #include "tests/support/savegame_bytes.h"
+#include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace ardvane {
@@ -33,19 +33,13 @@ class NotingOpener : public EntryOpener {
     std::vector<std::string> opened;
 };
 
-struct RecognitionCase {
-    const char* what;
+struct RecognitionCase : testing::TableRow {
     const char* name;
     // Makes what is at path.
     std::function<void(const TempFolder& folder, const std::string& path)> make;
     bool recognised;
     bool opened;  // whether the file may be opened at all
 };
-
-// A failing case is named, not dumped as bytes.
-void PrintTo(const RecognitionCase& printed, std::ostream* out) {
-    *out << printed.what;
-}
 
 void PutBytes(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(testing::WriteFile(path, bytes));
@@ -82,45 +76,55 @@ TEST_P(Recognition, TellsTheGamesOwnFromTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Files, Recognition,
     ::testing::Values(
-        RecognitionCase{"Game", "GAME01.SAV", Kind(SaveGameKind::Game), true, true},
-        RecognitionCase{"LowerCaseName", "game01.sav", Kind(SaveGameKind::Game), true, true},
-        RecognitionCase{"MixedCaseName", "Game01.sAv", Kind(SaveGameKind::Game), true, true},
-        RecognitionCase{"OtherGame", "OTHER.SAV", Kind(SaveGameKind::OtherGame), false, true},
-        RecognitionCase{"TagWithoutNameEnd", "NOEND.SAV", Kind(SaveGameKind::TagWithoutNameEnd),
-                        false, true},
-        RecognitionCase{"NameEndAtLastByteOfField", "LAST.SAV",
-                        Bytes(Patched(Patched(kGame, 0, std::string(32, 'A')), 31, "\x1a")), true,
+        RecognitionCase{{"Game"}, "GAME01.SAV", Kind(SaveGameKind::Game), true, true},
+        RecognitionCase{{"LowerCaseName"}, "game01.sav", Kind(SaveGameKind::Game), true, true},
+        RecognitionCase{{"MixedCaseName"}, "Game01.sAv", Kind(SaveGameKind::Game), true, true},
+        RecognitionCase{{"OtherGame"}, "OTHER.SAV", Kind(SaveGameKind::OtherGame), false, true},
+        RecognitionCase{
+            {"TagWithoutNameEnd"}, "NOEND.SAV", Kind(SaveGameKind::TagWithoutNameEnd), false, true},
+        RecognitionCase{{"NameEndAtLastByteOfField"},
+                        "LAST.SAV",
+                        Bytes(Patched(Patched(kGame, 0, std::string(32, 'A')), 31, "\x1a")),
+                        true,
                         true},
-        RecognitionCase{"NameEndJustPastField", "PAST.SAV",
-                        Bytes(Patched(Patched(kGame, 0, std::string(32, 'A')), 32, "\x1a")), false,
+        RecognitionCase{{"NameEndJustPastField"},
+                        "PAST.SAV",
+                        Bytes(Patched(Patched(kGame, 0, std::string(32, 'A')), 32, "\x1a")),
+                        false,
                         true},
-        RecognitionCase{"TagOneByteOff", "OFF.SAV", Bytes(Patched(kGame, 0x28, "xWar2")), false,
-                        true},
-        RecognitionCase{"AnyVersion", "V.SAV", Bytes(Patched(kGame, 0x2C, "\x01\x02\x03\x04")),
-                        true, true},
-        RecognitionCase{"ExactlyTheHeader", "HEAD.SAV", Bytes(kGame.substr(0, 48)), true, true},
-        RecognitionCase{"OneByteShort", "SHORT.SAV", Kind(SaveGameKind::CutShort), false, true},
-        RecognitionCase{"Empty", "EMPTY.SAV", Bytes(""), false, true},
-        RecognitionCase{"OtherName", "GAME01.BAK", Kind(SaveGameKind::Game), false, false},
-        RecognitionCase{"NameIsOnlyTheEnding", ".SAV", Kind(SaveGameKind::Game), true, true},
-        RecognitionCase{"LinkToASaveGame", "LINK.SAV",
+        RecognitionCase{
+            {"TagOneByteOff"}, "OFF.SAV", Bytes(Patched(kGame, 0x28, "xWar2")), false, true},
+        RecognitionCase{
+            {"AnyVersion"}, "V.SAV", Bytes(Patched(kGame, 0x2C, "\x01\x02\x03\x04")), true, true},
+        RecognitionCase{{"ExactlyTheHeader"}, "HEAD.SAV", Bytes(kGame.substr(0, 48)), true, true},
+        RecognitionCase{{"OneByteShort"}, "SHORT.SAV", Kind(SaveGameKind::CutShort), false, true},
+        RecognitionCase{{"Empty"}, "EMPTY.SAV", Bytes(""), false, true},
+        RecognitionCase{{"OtherName"}, "GAME01.BAK", Kind(SaveGameKind::Game), false, false},
+        RecognitionCase{{"NameIsOnlyTheEnding"}, ".SAV", Kind(SaveGameKind::Game), true, true},
+        RecognitionCase{{"LinkToASaveGame"},
+                        "LINK.SAV",
                         [](const TempFolder& folder, const std::string& path) {
                             PutBytes(folder.PathOf("real.bin"), kGame);
                             std::filesystem::create_symlink(folder.PathOf("real.bin"), path);
                         },
-                        false, true},
-        RecognitionCase{"FifoDoesNotHang", "PIPE.SAV",
+                        false,
+                        true},
+        RecognitionCase{{"FifoDoesNotHang"},
+                        "PIPE.SAV",
                         [](const TempFolder&, const std::string& path) {
                             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
                         },
-                        false, true},
-        RecognitionCase{"Folder", "DIR.SAV",
+                        false,
+                        true},
+        RecognitionCase{{"Folder"},
+                        "DIR.SAV",
                         [](const TempFolder&,
                            const std::string& path) { std::filesystem::create_directory(path); },
-                        false, true},
-        RecognitionCase{"Missing", "GONE.SAV", [](const TempFolder&, const std::string&) {}, false,
-                        true}),
-    [](const auto& info) { return std::string(info.param.what); });
+                        false,
+                        true},
+        RecognitionCase{
+            {"Missing"}, "GONE.SAV", [](const TempFolder&, const std::string&) {}, false, true}),
+    testing::RowId());
 
 TEST(Recognition, GivesTheModificationTimeToTheNanosecond) {
     const TempFolder folder;

@@ -24,9 +24,15 @@ class FailingBackupFiles : public BackupFiles {
         return false;
     };
     bool failWriteFile = false;
-    bool failFlush = false;
+    // Chooses by the path of a file flushed, the path of a folder (ending in '/') whose own entry
+    // is flushed, or the new path of a file renamed.
+    std::function<bool(const std::string& path)> failFlush = [](const std::string&) {
+        return false;
+    };
+    // Runs at every flush.
     std::function<void()> onFlush = [] {};
-    // "copy <path>", "write <path>", "flush <folder>" in the order they were asked for.
+    // "copy <path>", "write <path>", "flush <path>" for each file and for the folder, "rename
+    // <path> to <name>", in the order they were asked for.
     std::vector<std::string>* log = nullptr;
 
     FolderMade MakeFolder(const std::string& path) override {
@@ -44,13 +50,32 @@ class FailingBackupFiles : public BackupFiles {
         Log("write " + path);
         return !failWriteFile && system_.WriteFile(path, bytes);
     }
-    bool Flush(const std::string& folder) override {
-        Log("flush " + folder);
+    bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) override {
         onFlush();
-        return !failFlush && system_.Flush(folder);
+        bool fails = false;
+        for (const std::string& path : FlushedPaths(folder, names)) {
+            Log("flush " + path);
+            fails = fails || failFlush(path);
+        }
+        return !fails && system_.FlushFiles(folder, names);
+    }
+    bool RenameInFolder(const std::string& folder, const std::string& from,
+                        const std::string& to) override {
+        Log("rename " + folder + from + " to " + to);
+        onFlush();
+        return !failFlush(folder + to) && system_.RenameInFolder(folder, from, to);
     }
 
   private:
+    static std::vector<std::string> FlushedPaths(const std::string& folder,
+                                                 const std::vector<std::string>& names) {
+        std::vector<std::string> paths;
+        for (const std::string& name : names) {
+            paths.push_back(folder + name);
+        }
+        paths.push_back(folder);
+        return paths;
+    }
     void Log(const std::string& call) {
         if (log) {
             log->push_back(call);

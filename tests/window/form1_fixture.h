@@ -23,6 +23,7 @@
 #include "scripted_dialogs.h"
 #include "scripted_folder_search.h"
 #include "store/backup/backup_files.h"
+#include "store/backup/backup_pruning.h"
 #include "store/configuration.h"
 #include "tests/support/failing_backup_files.h"
 #include "tests/support/failing_file_access.h"
@@ -86,6 +87,8 @@ class Harness {
     ardvane::FieldOffsets offsets;  // what the configuration holds
     int backupsKept = ardvane::DefaultBackupsKept;
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
+    // Removes old backup sets; empty: the program's own removal.
+    std::function<void(const ardvane::PruneRequest&)> pruneBackupSets;
     std::string givenPath;  // handed to the window before it shows, as the command line does
     std::string lastOpenedRecord =
         QFile::encodeName(stateFolder.path()).toStdString() + "/ardvane/last-opened";
@@ -116,6 +119,9 @@ class Harness {
             services.scanFolder = scanFolder;
         }
         services.findSaveGameFolders = folderSearch.Function();
+        if (pruneBackupSets) {
+            services.store.pruneBackupSets = pruneBackupSets;
+        }
         services.lastOpenedRecord = lastOpenedRecord;
         services.removeInstanceMarker = [this] { ++markerRemovals; };
         services.endProgram = [this](int code) { endCodes.push_back(code); };

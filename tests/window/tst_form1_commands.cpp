@@ -13,6 +13,7 @@
 #include "form1_fixture.h"
 #include "store/backup/backup_manifest.h"
 #include "store/guard_errors.h"
+#include "tests/support/held_prune.h"
 #include "window/combo_scenario_list.h"
 #include "window/toolkit/edit_box.h"
 
@@ -324,6 +325,50 @@ class Form1Commands : public QObject {
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
         QVERIFY(!std::filesystem::exists(h.BackupsFolder()));
+    }
+
+    // Save shows its outcome while the old backup sets are still being removed, on a thread of
+    // their own; the window waits for the removal only when it goes, also at the out-of-memory
+    // end, which runs no destructor.
+    void saveDoesNotWaitForOldSetsToGo_data() {
+        QTest::addColumn<bool>("outOfMemory");
+        QTest::newRow("windowGoes") << false;
+        QTest::newRow("outOfMemory") << true;
+    }
+
+    void saveDoesNotWaitForOldSetsToGo() {
+        QFETCH(bool, outOfMemory);
+        Harness h;
+        ardvane::testing::HeldPrune prune;
+        h.pruneBackupSets = prune.Function();
+        bool scanRunsOutOfMemory = false;
+        h.scanFolder = [&scanRunsOutOfMemory](ardvane::SaveGameList& list,
+                                              const std::string& folder) {
+            return scanRunsOutOfMemory ? ardvane::ScanOutcome::OutOfMemory
+                                       : ardvane::ScanFolder(list, folder);
+        };
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        QVERIFY(h.Start());
+        OpenAndChangeGold(h);
+
+        h.Click(form1::SaveButton);
+        QCOMPARE(h.dialogs.shown.back().text, kSaved);
+        QVERIFY(prune.FirstBegan() != std::thread::id());
+        QVERIFY(prune.Done().empty());
+
+        prune.ReleaseSoon();
+        if (outOfMemory) {
+            scanRunsOutOfMemory = true;
+            h.Open();
+            QCOMPARE(h.endCodes, std::vector<int>{1});
+        } else {
+            h.form.reset();
+        }
+        const std::vector<ardvane::PruneRequest> done = prune.Done();
+        QCOMPARE(done.size(), 1u);
+        QCOMPARE(done[0].BackupsFolder, h.BackupsFolder());
+        QCOMPARE(done[0].Keep, ardvane::DefaultBackupsKept);
+        QCOMPARE(h.BackupsFolder() + done[0].JustMade + '/', BackupSets(h).at(0));
     }
 
     // The game wrote one savegame while the folder was open: Save keeps the game's bytes and

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "store/backup/backup_catalogue.h"
 #include "store/backup/backup_manifest.h"
 #include "tests/support/temp_folder.h"
 
@@ -45,22 +47,32 @@ class PruneBackupSetsTest : public ::testing::Test {
         AddSet("d-third", {2000, 5});
     }
 
+    // The sets that listing and restoring see.
+    std::vector<std::string> ListedNames() const {
+        std::vector<std::string> names;
+        for (const CataloguedSet& set : CatalogueBackupSets(backups.Folder())) {
+            names.push_back(set.Name);
+        }
+        return names;
+    }
+
     TempFolder backups;
 };
 
 TEST_F(PruneBackupSetsTest, KeepsTheNewestByTheTimeTheyWereMade) {
-    PruneBackupSets(backups.Folder(), 2);
+    PruneBackupSets({backups.Folder(), 2});
     EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "c-second"}));
 
-    PruneBackupSets(backups.Folder(), 2);
+    PruneBackupSets({backups.Folder(), 2});
     EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "c-second"}));
 
-    PruneBackupSets(backups.Folder(), 0);
+    PruneBackupSets({backups.Folder(), 0});
     EXPECT_THAT(Left(), ::testing::IsEmpty());
 }
 
 // Only complete sets of ours count and go: a folder without a manifest may be a set that is
-// being made right now, and what a link points to is not ours to remove.
+// being made right now, a hidden folder is no set, and what a link points to is not ours to
+// remove, even under the name of a removal cut short.
 TEST_F(PruneBackupSetsTest, LeavesEverythingElseAlone) {
     TempFolder elsewhere;
     AddSet("e-old-but-cut-short", {10, 0});
@@ -69,12 +81,16 @@ TEST_F(PruneBackupSetsTest, LeavesEverythingElseAlone) {
     backups.Write("f-being-made/GAME.SAV", "copy");
     elsewhere.Write("manifest.txt", ManifestText({{5, 0}, {}}));
     std::filesystem::create_directory_symlink(elsewhere.Folder(), backups.PathOf("g-link"));
+    std::filesystem::create_directory_symlink(elsewhere.Folder(),
+                                              backups.PathOf(".removing-g-link"));
     backups.Write("h-file", "");
+    AddSet(".hidden", {5, 0});
 
-    PruneBackupSets(backups.Folder(), 1);
+    PruneBackupSets({backups.Folder(), 1});
 
-    EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "e-old-but-cut-short",
-                                                   "f-being-made", "g-link", "h-file"}));
+    EXPECT_THAT(Left(),
+                UnorderedElementsAreArray({"a-newest", "e-old-but-cut-short", "f-being-made",
+                                           "g-link", ".removing-g-link", "h-file", ".hidden"}));
     EXPECT_EQ(elsewhere.Read("manifest.txt"), ManifestText({{5, 0}, {}}));
 }
 
@@ -96,25 +112,48 @@ class ImmutableFile {
     int fd_;
 };
 
-// A set whose copies did not all go keeps its manifest, so a later prune still finds it.
-TEST_F(PruneBackupSetsTest, ASetThatCannotBeRemovedWhollyKeepsItsManifest) {
+// A set whose copies cannot all go is out of every list at once, and a later prune finishes it
+// once they can.
+TEST_F(PruneBackupSetsTest, ASetThatCannotBeRemovedWhollyIsHiddenAndFinishedLater) {
     backups.Write("b-oldest/STUCK.SAV", "copy");
-    ImmutableFile stuck(backups.PathOf("b-oldest/STUCK.SAV"));
-    if (!stuck.Mark()) {
+    auto stuck = std::make_unique<ImmutableFile>(backups.PathOf("b-oldest/STUCK.SAV"));
+    if (!stuck->Mark()) {
         GTEST_SKIP() << "the file system cannot mark a file immutable";
     }
 
-    PruneBackupSets(backups.Folder(), 3);
+    PruneBackupSets({backups.Folder(), 3});
 
-    EXPECT_EQ(ReadSetMadeTime(backups.Folder() + "b-oldest/"), (TimeStamp{1000, 0}));
-    EXPECT_FALSE(std::filesystem::exists(backups.PathOf("b-oldest/GAME.SAV")));
+    EXPECT_THAT(Left(), UnorderedElementsAreArray(
+                            {"a-newest", "c-second", "d-third", ".removing-b-oldest"}));
+    EXPECT_THAT(ListedNames(), UnorderedElementsAreArray({"a-newest", "c-second", "d-third"}));
+
+    stuck.reset();
+    PruneBackupSets({backups.Folder(), 3});
+
+    EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "c-second", "d-third"}));
+}
+
+// A program that ended in the middle of a removal (a crash, a power cut) leaves the set under
+// its hidden name, whole or not: no list shows it and the next prune removes it, whatever it
+// keeps.
+TEST_F(PruneBackupSetsTest, ARemovalCutShortIsNeverListedAndTheNextPruneFinishesIt) {
+    AddSet(".removing-x-whole", {4000, 0});
+    std::filesystem::create_directory(backups.PathOf(".removing-y-half"));
+    backups.Write(".removing-y-half/GAME.SAV", "copy");
+
+    EXPECT_THAT(ListedNames(),
+                UnorderedElementsAreArray({"a-newest", "b-oldest", "c-second", "d-third"}));
+
+    PruneBackupSets({backups.Folder(), 10});
+
+    EXPECT_THAT(Left(), UnorderedElementsAreArray({"a-newest", "b-oldest", "c-second", "d-third"}));
 }
 
 // After the clock was set back, the set just made carries the oldest time of all.
 TEST_F(PruneBackupSetsTest, TheSetJustMadeStaysWhateverItsTime) {
     AddSet("z-just-made", {1, 0});
 
-    PruneBackupSets(backups.Folder(), 2, "z-just-made");
+    PruneBackupSets({backups.Folder(), 2, "z-just-made"});
 
     EXPECT_THAT(Left(), UnorderedElementsAreArray({"z-just-made", "a-newest"}));
 }

@@ -56,7 +56,10 @@ class RestoreTest : public ::testing::Test {
 
     std::vector<NotRestoredFile> Restore(int keep = DefaultBackupsKeptForTests) {
         return RestoreBackedUpFiles(setFolder, saved, files,
-                                    {backups.Folder(), keep, &backupFiles, BackupOrigin::Restore});
+                                    {.Folder = backups.Folder(),
+                                     .Keep = keep,
+                                     .Files = &backupFiles,
+                                     .Origin = BackupOrigin::Restore});
     }
     std::string Place() const { return folder.PathOf("GAME.SAV"); }
     // The sets other than the one restored from.

@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +49,28 @@ struct stat StatusOf(const std::string& path) {
     EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
     return status;
 }
+
+std::size_t OpenDescriptors() {
+    const std::filesystem::directory_iterator open("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(open), end(open)));
+}
+
+// Lowers how many files the process may hold open while it lives.
+class OpenFileLimit {
+  public:
+    explicit OpenFileLimit(rlim_t files) {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        rlimit lowered = before_;
+        lowered.rlim_cur = std::min(files, before_.rlim_cur);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &before_); }
+    OpenFileLimit(const OpenFileLimit&) = delete;
+    OpenFileLimit& operator=(const OpenFileLimit&) = delete;
+
+  private:
+    rlimit before_{};
+};
 
 // An open savegame of a folder, as the writer holds it.
 class OpenSaveGame {
@@ -149,6 +175,33 @@ TEST_F(BackupSetTest, CopiesSaveGamesWithTheirTimes) {
             BackedUpFile{"big.sav", saves.Folder(), "big.sav", {1'600'000'100, 1}}));
 }
 
+// Only a file's owner may read it and leave its last-access time alone; the savegame of another
+// user is copied all the same, its access time then moving as at any read.
+TEST_F(BackupSetTest, CopiesAnotherUsersSaveGame) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a file of another user";
+    }
+    constexpr uid_t Nobody = 65534;
+    ASSERT_TRUE(saves.Write("THEIRS.SAV", "their bytes"));
+    const TempFolder copies;
+    ASSERT_EQ(chmod(saves.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(saves.PathOf("THEIRS.SAV").c_str(), 0644), 0);
+    ASSERT_EQ(chown(copies.Path().c_str(), Nobody, Nobody), 0);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int theirs = open(saves.PathOf("THEIRS.SAV").c_str(), O_RDONLY);
+        const bool copied = setgid(Nobody) == 0 && setuid(Nobody) == 0 && theirs >= 0 &&
+                            SystemBackupFiles().CopyFile(theirs, copies.PathOf("THEIRS.SAV"));
+        _exit(copied ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(copies.Read("THEIRS.SAV"), "their bytes");
+}
+
 // Where the kernel cannot copy between the two file systems, the copy goes through a buffer.
 TEST_F(BackupSetTest, CopiesFromAnotherFileSystem) {
     if (!std::filesystem::is_directory("/dev/shm")) {
@@ -173,8 +226,8 @@ TEST_F(BackupSetTest, CopiesFromAnotherFileSystem) {
     EXPECT_EQ(ReadFile(set->Folder() + "A.SAV"), bytes);
 }
 
-// A second savegame of one name (from another folder) and a savegame that has the manifest's
-// name are kept under names of their own, which the manifest maps back.
+// A second savegame of one name (from another folder) and savegames that have the manifest's
+// names are kept under names of their own, which the manifest maps back.
 TEST_F(BackupSetTest, KeepsEveryCopyUnderADistinctName) {
     TempFolder elsewhere;
     auto set = BackupSet::Make(backups, files, SampleTime());
@@ -183,21 +236,25 @@ TEST_F(BackupSetTest, KeepsEveryCopyUnderADistinctName) {
     const OpenSaveGame second(elsewhere, "GAME.SAV", "second", {20, 0});
     const OpenSaveGame third(elsewhere, "GAME.SAV.~2~", "third", {30, 0});
     const OpenSaveGame manifestNamed(saves, "manifest.txt", "fourth", {40, 0});
+    const OpenSaveGame draftNamed(saves, "manifest.txt.new", "fifth", {50, 0});
 
     EXPECT_TRUE(set->Add(first.Descriptor(), saves.Folder(), "GAME.SAV"));
     EXPECT_TRUE(set->Add(second.Descriptor(), elsewhere.Folder(), "GAME.SAV"));
     EXPECT_TRUE(set->Add(third.Descriptor(), elsewhere.Folder(), "GAME.SAV.~2~"));
     EXPECT_TRUE(set->Add(manifestNamed.Descriptor(), saves.Folder(), "manifest.txt"));
+    EXPECT_TRUE(set->Add(draftNamed.Descriptor(), saves.Folder(), "manifest.txt.new"));
     ASSERT_TRUE(set->Finish());
 
     const auto manifest = ReadManifest(set->Folder());
     ASSERT_TRUE(manifest);
     EXPECT_THAT(
         manifest->Files,
-        ElementsAre(BackedUpFile{"GAME.SAV", saves.Folder(), "GAME.SAV", {10, 0}},
-                    BackedUpFile{"GAME.SAV.~2~", elsewhere.Folder(), "GAME.SAV", {20, 0}},
-                    BackedUpFile{"GAME.SAV.~2~.~2~", elsewhere.Folder(), "GAME.SAV.~2~", {30, 0}},
-                    BackedUpFile{"manifest.txt.~2~", saves.Folder(), "manifest.txt", {40, 0}}));
+        ElementsAre(
+            BackedUpFile{"GAME.SAV", saves.Folder(), "GAME.SAV", {10, 0}},
+            BackedUpFile{"GAME.SAV.~2~", elsewhere.Folder(), "GAME.SAV", {20, 0}},
+            BackedUpFile{"GAME.SAV.~2~.~2~", elsewhere.Folder(), "GAME.SAV.~2~", {30, 0}},
+            BackedUpFile{"manifest.txt.~2~", saves.Folder(), "manifest.txt", {40, 0}},
+            BackedUpFile{"manifest.txt.new.~2~", saves.Folder(), "manifest.txt.new", {50, 0}}));
     for (const BackedUpFile& file : manifest->Files) {
         EXPECT_EQ(ReadFile(set->Folder() + file.StoredName), ReadFile(file.Folder + file.FileName));
     }
@@ -217,7 +274,8 @@ TEST_F(BackupSetTest, ACopyThatFailsLeavesNothingBehind) {
     EXPECT_TRUE(std::filesystem::is_empty(set->Folder()));
 }
 
-// The manifest is written before the flush, which brings it to disk with the copies.
+// The manifest, which says the set is whole, gets its name only once the copies, its own bytes
+// and the set's folder are on disk.
 TEST_F(BackupSetTest, FinishWritesThePrivateManifestAndFlushes) {
     std::vector<std::string> log;
     files.log = &log;
@@ -230,20 +288,52 @@ TEST_F(BackupSetTest, FinishWritesThePrivateManifestAndFlushes) {
 
     EXPECT_THAT(log,
                 ElementsAre("copy " + set->Folder() + "GAME.SAV",
-                            "write " + set->Folder() + "manifest.txt", "flush " + set->Folder()));
+                            "write " + set->Folder() + "manifest.txt.new",
+                            "flush " + set->Folder() + "GAME.SAV",
+                            "flush " + set->Folder() + "manifest.txt.new", "flush " + set->Folder(),
+                            "rename " + set->Folder() + "manifest.txt.new to manifest.txt"));
     EXPECT_EQ(ReadManifest(set->Folder()), set->Manifest());
     EXPECT_EQ(ReadSetMadeTime(set->Folder()), SampleTime());
     EXPECT_EQ(ModeOf(set->Folder() + "manifest.txt"), 0600u);
+    EXPECT_FALSE(std::filesystem::exists(set->Folder() + "manifest.txt.new"));
 }
 
-TEST_F(BackupSetTest, FinishFailsWhenTheManifestOrTheFlushFails) {
-    for (const bool manifestFails : {true, false}) {
+TEST_F(BackupSetTest, FinishFailsWhenTheManifestOrAFlushFails) {
+    const OpenSaveGame game(saves, "GAME.SAV", "bytes", {10, 20});
+    for (const std::string failing :
+         {"manifest written", "GAME.SAV", "manifest.txt.new", "/", "manifest.txt"}) {
         auto set = BackupSet::Make(backups, files, SampleTime());
         ASSERT_TRUE(set);
-        files.failWriteFile = manifestFails;
-        files.failFlush = !manifestFails;
-        EXPECT_FALSE(set->Finish()) << manifestFails;
+        ASSERT_TRUE(set->Add(game.Descriptor(), saves.Folder(), "GAME.SAV"));
+        files.failWriteFile = failing == "manifest written";
+        files.failFlush = [failing](const std::string& path) { return path.ends_with(failing); };
+        EXPECT_FALSE(set->Finish()) << failing;
     }
+}
+
+// The flush brings the named files to disk, in batches that never hold more files open than the
+// system allows, and fails when a named file or the folder is not there; so does the rename.
+TEST_F(BackupSetTest, FlushesAndRenamesAndFailsForWhatIsMissing) {
+    std::vector<std::string> names;
+    for (int k = 0; k < 400; ++k) {
+        names.push_back("COPY" + std::to_string(k) + ".SAV");
+        ASSERT_TRUE(saves.Write(names.back(), "copy"));
+    }
+    const std::size_t openBefore = OpenDescriptors();
+    const OpenFileLimit limit(300);
+
+    EXPECT_TRUE(SystemBackupFiles().FlushFiles(saves.Folder(), names));
+    names.insert(names.begin(), "MISSING.SAV");
+    EXPECT_FALSE(SystemBackupFiles().FlushFiles(saves.Folder(), names));
+    EXPECT_FALSE(SystemBackupFiles().FlushFiles(saves.Folder() + "missing/", {"COPY0.SAV"}));
+
+    EXPECT_TRUE(SystemBackupFiles().RenameInFolder(saves.Folder(), "COPY0.SAV", "RENAMED.SAV"));
+    EXPECT_FALSE(SystemBackupFiles().RenameInFolder(saves.Folder(), "COPY0.SAV", "AGAIN.SAV"));
+    EXPECT_FALSE(
+        SystemBackupFiles().RenameInFolder(saves.Folder() + "missing/", "COPY1.SAV", "X.SAV"));
+
+    EXPECT_EQ(OpenDescriptors(), openBefore);
+    EXPECT_EQ(saves.Read("RENAMED.SAV"), "copy");
 }
 
 TEST_F(BackupSetTest, DiscardRemovesTheSetWithItsCopies) {

@@ -1,0 +1,67 @@
+#include "bench/concurrent_writer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "bench/file_system_sync.h"
+
+namespace ardvane::bench {
+namespace {
+
+constexpr std::size_t BlockSize = std::size_t{1} << 20;
+constexpr int BlocksPerFile = 500;
+// Long enough for the writer to fill the page cache and keep the disk busy.
+constexpr auto RampUp = std::chrono::milliseconds(1500);
+
+[[noreturn]] void WriteForever(const std::string& path) {
+    const std::vector<char> block(BlockSize, 'w');
+    for (;;) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        for (int written = 0; fd >= 0 && written < BlocksPerFile; ++written) {
+            if (write(fd, block.data(), block.size()) < 0) {
+                _exit(1);
+            }
+        }
+        fsync(fd);
+        close(fd);
+    }
+}
+
+}  // namespace
+
+ConcurrentWriter::ConcurrentWriter(const std::string& folder)
+    : path_(folder + "concurrent-writer.bin"), process_(fork()) {
+    if (process_ == 0) {
+        WriteForever(path_);
+    }
+    if (process_ < 0) {
+        throw std::runtime_error("cannot start the concurrent writer");
+    }
+    std::this_thread::sleep_for(RampUp);
+}
+
+ConcurrentWriter::~ConcurrentWriter() {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    unlink(path_.c_str());
+}
+
+void ConcurrentWriter::Pause() {
+    kill(process_, SIGSTOP);
+    SyncFileSystemOf(path_.substr(0, path_.rfind('/') + 1));
+}
+
+void ConcurrentWriter::Resume() {
+    kill(process_, SIGCONT);
+    std::this_thread::sleep_for(RampUp);
+}
+
+}  // namespace ardvane::bench
