@@ -21,29 +21,45 @@ namespace {
 struct CommandShape {
     Command command;
     std::string_view name;
+    std::string_view operand;  // what an operand is, as the usage names it
     std::size_t fewestOperands;
     std::size_t mostOperands;
     bool takesJson;
     bool takesNames;
     bool takesEdits;
+    bool takesDryRun;
 };
 
 constexpr std::size_t kAny = SIZE_MAX;
-constexpr std::array<CommandShape, 6> kShapes{{
-    {Command::List, "list", 1, 1, true, false, false},
-    {Command::Show, "show", 1, 1, true, false, false},
-    {Command::Set, "set", 1, kAny, false, false, true},
-    {Command::Backups, "backups", 0, 0, true, true, false},
-    {Command::Restore, "restore", 1, kAny, false, false, false},
-    {Command::Find, "find", 0, kAny, true, false, false},
+constexpr std::array<CommandShape, 8> kShapes{{
+    {Command::List, "list", "FOLDER", 1, 1, true, false, false, false},
+    {Command::Show, "show", "FILE", 1, 1, true, false, false, false},
+    {Command::Set, "set", "FILE", 1, kAny, false, false, true, true},
+    {Command::Backups, "backups", "", 0, 0, true, true, false, false},
+    {Command::Restore, "restore", "SET", 1, kAny, false, false, false, true},
+    {Command::Find, "find", "PLACE", 0, kAny, true, false, false, false},
+    {Command::Config, "config", "", 0, 0, true, false, false, false},
+    {Command::Help, "help", "COMMAND", 0, 1, false, false, false, false},
 }};
 
 CliCommandLine Ending(int exitCode, std::string out, std::string err) {
     return CliCommandLine::Ending(exitCode, std::move(out), std::move(err));
 }
 
-CliCommandLine Mistake(const std::string& message, const std::string& usage) {
-    return Ending(kUsageError, {}, "ardvane-cli: " + message + "\n" + usage);
+CliCommandLine Invoked(Invocation invocation) {
+    return {std::move(invocation), kDone, {}, {}};
+}
+
+CliCommandLine ProgramMistake(const std::string& message) {
+    return Ending(
+        kUsageError, {},
+        "ardvane-cli: " + message + "\n" + ProgramUsage() + "Try 'ardvane-cli --help'.\n");
+}
+
+CliCommandLine Mistake(const std::string& message, const CommandShape& shape) {
+    return Ending(kUsageError, {},
+                  "ardvane-cli: " + message + "\n" + CommandUsage(shape.command) +
+                      "Try 'ardvane-cli " + std::string(shape.name) + " --help'.\n");
 }
 
 const CommandShape* ShapeNamed(const std::string& name) {
@@ -53,6 +69,10 @@ const CommandShape* ShapeNamed(const std::string& name) {
         }
     }
     return nullptr;
+}
+
+CliCommandLine NoCommand(const std::string& name) {
+    return ProgramMistake("'" + PrintableBytes(name) + "' is not a command");
 }
 
 const QCommandLineOption kHelp(QStringList{u"h"_s, u"help"_s});
@@ -76,6 +96,8 @@ const std::array<ValueOption, 3> kValueOptions{{
 }};
 
 void AddOptions(QCommandLineParser& parser, const CommandShape& shape) {
+    // "-bogus" is one unknown option, not six.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(kHelp);
     if (shape.takesJson) {
         parser.addOption(kJson);
@@ -84,7 +106,10 @@ void AddOptions(QCommandLineParser& parser, const CommandShape& shape) {
         parser.addOption(kNames);
     }
     if (shape.takesEdits) {
-        parser.addOptions({kName, kGold, kLumber, kOil, kDryRun});
+        parser.addOptions({kName, kGold, kLumber, kOil});
+    }
+    if (shape.takesDryRun) {
+        parser.addOption(kDryRun);
     }
 }
 
@@ -97,8 +122,8 @@ std::optional<std::string> ReadEdits(const QCommandLineParser& parser, Edits& ed
         const std::string text = ArgumentBytes(parser.value(*option.option));
         edits.*option.value = ParseValueOption(text);
         if (!(edits.*option.value)) {
-            return "--" + ArgumentBytes(option.option->names().front()) + " '" + text +
-                   "': a value is 0 to 65535, or max";
+            return "--" + ArgumentBytes(option.option->names().front()) + " '" +
+                   PrintableBytes(text) + "': a value is 0 to 65535, or max";
         }
     }
     if (parser.isSet(kName)) {
@@ -107,8 +132,77 @@ std::optional<std::string> ReadEdits(const QCommandLineParser& parser, Edits& ed
     return std::nullopt;
 }
 
+// The option as it was typed, with its dashes: the parser names it without them.
+std::string TypedOption(const std::string& name, const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::size_t dashes = argument.find_first_not_of('-');
+        if (dashes == 0 || dashes > 2 || dashes == std::string::npos) {
+            continue;
+        }
+        const std::string_view typed = std::string_view(argument).substr(dashes);
+        if (typed == name || typed.starts_with(name + "=")) {
+            return argument.substr(0, dashes) + name;
+        }
+    }
+    return "--" + name;
+}
+
+std::string ParseFailure(const QCommandLineParser& parser,
+                         const std::vector<std::string>& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        std::string message = ArgumentBytes(parser.errorText());
+        if (message.ends_with('.')) {
+            message.pop_back();
+        }
+        return PrintableBytes(message);
+    }
+    return "unknown option '" +
+           PrintableBytes(TypedOption(ArgumentBytes(unknown.front()), arguments)) + "'";
+}
+
+std::optional<std::string> OperandCountMistake(const CommandShape& shape,
+                                               const std::vector<std::string>& operands) {
+    if (operands.size() < shape.fewestOperands) {
+        return "no " + std::string(shape.operand) + " given";
+    }
+    if (operands.size() > shape.mostOperands) {
+        return "'" + PrintableBytes(operands[shape.mostOperands]) + "': one argument too many";
+    }
+    return std::nullopt;
+}
+
+// The operands, the switches and the edits of a command whose options parsed; a message when
+// they do not go together.
+std::optional<std::string> ReadInvocation(const CommandShape& shape,
+                                          const QCommandLineParser& parser,
+                                          Invocation& invocation) {
+    invocation.command = shape.command;
+    for (const QString& operand : parser.positionalArguments()) {
+        invocation.operands.push_back(ArgumentBytes(operand));
+    }
+    if (auto mistake = OperandCountMistake(shape, invocation.operands)) {
+        return mistake;
+    }
+    invocation.json = shape.takesJson && parser.isSet(kJson);
+    invocation.namesOnly = shape.takesNames && parser.isSet(kNames);
+    if (invocation.json && invocation.namesOnly) {
+        return "--json and --names do not go together";
+    }
+    invocation.dryRun = shape.takesDryRun && parser.isSet(kDryRun);
+    if (!shape.takesEdits) {
+        return std::nullopt;
+    }
+    if (auto mistake = ReadEdits(parser, invocation.edits)) {
+        return mistake;
+    }
+    if (!invocation.edits.Any()) {
+        return "nothing to set; give --name, --gold, --lumber or --oil";
+    }
+    return std::nullopt;
+}
+
 CliCommandLine ParseCommand(const CommandShape& shape, const std::vector<std::string>& arguments) {
-    const std::string usage = CommandUsage(shape.command);
     QCommandLineParser parser;
     AddOptions(parser, shape);
     QStringList texts;
@@ -116,55 +210,47 @@ CliCommandLine ParseCommand(const CommandShape& shape, const std::vector<std::st
         texts << ArgumentText(argument);
     }
     if (!parser.parse(texts)) {
-        return Mistake(ArgumentBytes(parser.errorText()), usage);
-    }
-    if (parser.isSet(kHelp)) {
-        return Ending(kDone, CommandHelp(shape.command), {});
+        return Mistake(ParseFailure(parser, arguments), shape);
     }
     Invocation invocation;
-    invocation.command = shape.command;
-    for (const QString& operand : parser.positionalArguments()) {
-        invocation.operands.push_back(ArgumentBytes(operand));
+    if (parser.isSet(kHelp)) {
+        invocation.command = Command::Help;
+        invocation.operands = {std::string(shape.name)};
+        return Invoked(std::move(invocation));
     }
-    const std::size_t count = invocation.operands.size();
-    if (count < shape.fewestOperands || count > shape.mostOperands) {
-        return Mistake(std::string(shape.name) + ": wrong number of arguments", usage);
+    if (const auto mistake = ReadInvocation(shape, parser, invocation)) {
+        return Mistake(*mistake, shape);
     }
-    invocation.json = shape.takesJson && parser.isSet(kJson);
-    invocation.namesOnly = shape.takesNames && parser.isSet(kNames);
-    if (invocation.json && invocation.namesOnly) {
-        return Mistake("--json and --names do not go together", usage);
+    if (shape.command == Command::Help && !invocation.operands.empty() &&
+        !ShapeNamed(invocation.operands.front())) {
+        return NoCommand(invocation.operands.front());
     }
-    invocation.dryRun = shape.takesEdits && parser.isSet(kDryRun);
-    if (!shape.takesEdits) {
-        return {std::move(invocation), kDone, {}, {}};
-    }
-    if (const auto mistake = ReadEdits(parser, invocation.edits)) {
-        return Mistake(*mistake, usage);
-    }
-    if (!invocation.edits.Any()) {
-        return Mistake("set: nothing to set; give --name, --gold, --lumber or --oil", usage);
-    }
-    return {std::move(invocation), kDone, {}, {}};
+    return Invoked(std::move(invocation));
 }
 
 }  // namespace
 
+std::optional<Command> CommandNamed(const std::string& name) {
+    const CommandShape* shape = ShapeNamed(name);
+    return shape ? std::optional(shape->command) : std::nullopt;
+}
+
 CliCommandLine ParseArguments(const std::vector<std::string>& arguments) {
     if (arguments.size() < 2) {
-        return Mistake("no command given", ProgramUsage() + "Try 'ardvane-cli --help'.\n");
+        return ProgramMistake("no command given");
     }
     const std::string& first = arguments[1];
     if (first == "-h" || first == "--help") {
-        return Ending(kDone, ProgramHelp(), {});
+        Invocation help;
+        help.command = Command::Help;
+        return Invoked(std::move(help));
     }
     if (first == "--version") {
         return Ending(kDone, VersionText(), {});
     }
     const CommandShape* shape = ShapeNamed(first);
     if (shape == nullptr) {
-        return Mistake("'" + PrintableBytes(first) + "' is no command",
-                       ProgramUsage() + "Try 'ardvane-cli --help'.\n");
+        return NoCommand(first);
     }
     // The parser takes its first text for the program's name.
     return ParseCommand(*shape, {arguments.begin() + 1, arguments.end()});

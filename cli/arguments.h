@@ -9,7 +9,7 @@
 
 namespace ardvane::cli {
 
-enum class Command { List, Show, Set, Backups, Restore, Find };
+enum class Command { List, Show, Set, Backups, Restore, Find, Config, Help };
 
 // The edits that set asks for. The name is the bytes given, still to be checked against the
 // configuration.
@@ -22,7 +22,8 @@ struct Edits {
     bool Any() const { return name || gold || lumber || oil; }
 };
 
-// A command to run, with its operands byte for byte as given.
+// A command to run, with its operands byte for byte as given. A command's --help is the help
+// command with that command's name as its operand.
 struct Invocation {
     Command command = Command::List;
     std::vector<std::string> operands;
@@ -33,12 +34,15 @@ struct Invocation {
     Edits edits;
 };
 
-// Either an invocation, or the texts to print and the exit code to end with (help, version,
-// a mistake).
+// Either an invocation, or the texts to print and the exit code to end with (version, a
+// mistake).
 using CliCommandLine = ParsedCommandLine<Invocation>;
 
 // Reads the arguments (the program's name first) as bytes, not through a text codec, so paths
 // that are not valid text come through unchanged.
 CliCommandLine ParseArguments(const std::vector<std::string>& arguments);
+
+// The command of this name; nothing when there is none.
+std::optional<Command> CommandNamed(const std::string& name);
 
 }  // namespace ardvane::cli

@@ -22,6 +22,10 @@ int RunCommand(const Invocation& invocation, const StoreServices& services, CliO
             return RunBackups(invocation, services, output);
         case Command::Restore:
             return RunRestore(invocation, services, output);
+        case Command::Config:
+            return RunConfig(invocation, services, output);
+        case Command::Help:
+            return RunHelp(invocation, services, output);
         case Command::Find:
             return RunFind(invocation, services, output);
     }
@@ -45,7 +49,7 @@ int RunCli(const std::vector<std::string>& arguments, const StoreServices& servi
     } catch (const GuardError& error) {
         output.Complain(std::string("the field settings of the configuration file (Quenmark.cfg) "
                                     "cannot be used: ") +
-                        error.what() + "; correct them and run the command again");
+                        error.what() + "; 'ardvane-cli config' tells which and why");
         return kUsageError;
     } catch (const std::bad_alloc&) {
         output.Complain("out of memory; close some programs or name fewer savegames");

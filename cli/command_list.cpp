@@ -7,14 +7,39 @@
 #include "cli/savegame_paths.h"
 #include "cli/savegame_reading.h"
 #include "cli/text_output.h"
+#include "store/paths_in_folder.h"
 
 namespace ardvane::cli {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QJsonObject ListJson(const std::string& folder, const std::vector<SaveGameView>& views,
+                     const std::vector<Unreadable>& unreadable) {
+    QJsonObject document;
+    PutBytes(document, u"folder"_s, folder);
+    QJsonArray list;
+    for (const SaveGameView& view : views) {
+        list.append(SaveGameJson(view));
+    }
+    document[u"savegames"_s] = list;
+    QJsonArray skipped;
+    for (const Unreadable& leftOut : unreadable) {
+        QJsonObject entry;
+        PutBytes(entry, u"file"_s, leftOut.path.substr(FolderOf(leftOut.path).size()));
+        entry[u"reason"_s] = QString::fromStdString(leftOut.reason);
+        skipped.append(entry);
+    }
+    document[u"skipped"_s] = skipped;
+    return document;
+}
+
+}  // namespace
+
 int RunList(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
-    const std::string folder = FolderOperand(invocation.operands.front());
-    if (!IsFolder(folder)) {
+    const std::optional<std::string> folder = RealFolder(invocation.operands.front());
+    if (!folder || !IsFolder(*folder)) {
         output.Complain("'" + PrintableBytes(invocation.operands.front()) +
                         "': no such folder; name the folder that holds the savegames");
         return kUsageError;
@@ -22,7 +47,7 @@ int RunList(const Invocation& invocation, const StoreServices& services, CliOutp
     const Configuration configuration = services.loadConfiguration();
     std::vector<Unreadable> unreadable;
     const FolderSaveGames saveGames =
-        ReadFolder(folder, configuration.Offsets, *services.files, unreadable);
+        ReadFolder(*folder, configuration.Offsets, *services.files, unreadable);
     for (const Unreadable& leftOut : unreadable) {
         output.Complain("left out '" + PrintableBytes(leftOut.path) + "': " + leftOut.reason);
     }
@@ -30,17 +55,10 @@ int RunList(const Invocation& invocation, const StoreServices& services, CliOutp
     const auto& entries = saveGames.list.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
-        views.push_back({number, folder, entries[index], saveGames.names.ItemBytes(number - 1)});
+        views.push_back({number, *folder, entries[index], saveGames.names.ItemBytes(number - 1)});
     }
     if (invocation.json) {
-        QJsonObject document;
-        PutBytes(document, u"folder"_s, folder);
-        QJsonArray list;
-        for (const SaveGameView& view : views) {
-            list.append(SaveGameJson(view));
-        }
-        document[u"savegames"_s] = list;
-        output.out += JsonText(document);
+        output.out += JsonText(ListJson(*folder, views, unreadable));
     } else if (!views.empty()) {
         output.out += SaveGameTable(views);
     }

@@ -1,10 +1,14 @@
+#include <sys/stat.h>
+
 #include <optional>
 #include <set>
 
+#include "cli/backup_messages.h"
 #include "cli/byte_escaping.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/reasons.h"
+#include "cli/time_text.h"
 #include "store/backup/backup_catalogue.h"
 #include "store/backup/backup_restore.h"
 
@@ -12,12 +16,27 @@ namespace ardvane::cli {
 
 namespace {
 
-std::optional<CataloguedSet> SetNamed(const std::string& backupsFolder, const std::string& name) {
-    for (CataloguedSet& set : CatalogueBackupSets(backupsFolder)) {
+// The word that names the newest set.
+constexpr const char* kLatest = "latest";
+
+// The set named, or the newest for "latest"; a message saying why there is none otherwise.
+std::optional<CataloguedSet> ChosenSet(const std::string& backupsFolder, const std::string& name,
+                                       std::string& problem) {
+    std::vector<CataloguedSet> sets = CatalogueBackupSets(backupsFolder);
+    if (name == kLatest) {
+        if (sets.empty()) {
+            problem = "there is no backup set yet in '" + PrintableBytes(backupsFolder) + "'";
+            return std::nullopt;
+        }
+        return std::move(sets.back());
+    }
+    for (CataloguedSet& set : sets) {
         if (set.Name == name) {
             return std::move(set);
         }
     }
+    problem = "no backup set named '" + PrintableBytes(name) +
+              "'; see 'ardvane-cli backups' for the sets there are";
     return std::nullopt;
 }
 
@@ -56,6 +75,66 @@ std::vector<BackedUpFile> ChosenFiles(const CataloguedSet& set,
     return picked;
 }
 
+std::string PlaceOf(const BackedUpFile& file) {
+    return file.Folder + file.FileName;
+}
+
+std::string SizeText(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return "";
+    }
+    return std::to_string(status.st_size) + (status.st_size == 1 ? " byte" : " bytes") + ", ";
+}
+
+// What a restore would put back where, file by file; a file it would leave alone is named on
+// standard error with the reason. True when every file would be restored.
+bool PrintPlan(const std::string& setFolder, const std::vector<BackedUpFile>& files, bool backupsOn,
+               const StoreServices& services, CliOutput& output) {
+    bool all = true;
+    for (const BackedUpFile& file : files) {
+        if (const auto problem = RestoreProblem(setFolder, file, *services.files)) {
+            output.Complain("'" + PrintableBytes(PlaceOf(file)) +
+                            "' would not be restored: " + NotRestoredReasonText(*problem));
+            all = false;
+            continue;
+        }
+        struct stat status {};
+        const bool there = lstat(PlaceOf(file).c_str(), &status) == 0;
+        output.out += PrintableBytes(PlaceOf(file)) + "\n    puts back " +
+                      SizeText(setFolder + file.StoredName) + "time " +
+                      LocalIsoTime(static_cast<std::time_t>(file.Modified.Seconds)) + "; " +
+                      (!there      ? "makes it anew: nothing is there now"
+                       : backupsOn ? "replaces the savegame there, after copying it into a new "
+                                     "backup set"
+                                   : "replaces the savegame there (backups are off)") +
+                      "\n";
+    }
+    return all;
+}
+
+// Restores the files, after backing up what they replace; the exit code.
+int RestoreFiles(const std::string& setFolder, const std::vector<BackedUpFile>& files,
+                 const Configuration& configuration, const StoreServices& services,
+                 CliOutput& output) {
+    BackupReport report;
+    const auto notRestored = RestoreBackedUpFiles(setFolder, files, *services.files,
+                                                  {.Folder = services.backupsFolder,
+                                                   .Keep = configuration.BackupsKept,
+                                                   .Files = services.backupFiles,
+                                                   .PruneOldSets = services.pruneBackupSets,
+                                                   .Origin = BackupOrigin::Restore,
+                                                   .Report = &report});
+    bool backupFailed = false;
+    for (const NotRestoredFile& file : notRestored) {
+        output.Complain("'" + PrintableBytes(PlaceOf(file.File)) +
+                        "' not restored: " + NotRestoredReasonText(file.Reason));
+        backupFailed = backupFailed || file.Reason == NotRestoredReason::BackupFailed;
+    }
+    TellBackup(services.backupsFolder, report, backupFailed, output);
+    return notRestored.empty() ? kDone : kNotAllWritten;
+}
+
 }  // namespace
 
 int RunRestore(const Invocation& invocation, const StoreServices& services, CliOutput& output) {
@@ -63,11 +142,10 @@ int RunRestore(const Invocation& invocation, const StoreServices& services, CliO
         output.Complain("no backups folder: set HOME or XDG_STATE_HOME");
         return kUsageError;
     }
-    const std::string& name = invocation.operands.front();
-    const auto set = SetNamed(services.backupsFolder, name);
+    std::string problem;
+    const auto set = ChosenSet(services.backupsFolder, invocation.operands.front(), problem);
     if (!set) {
-        output.Complain("no backup set named '" + PrintableBytes(name) +
-                        "'; see 'ardvane-cli backups' for the sets there are");
+        output.Complain(problem);
         return kUsageError;
     }
     std::vector<std::string> mistakes;
@@ -81,15 +159,14 @@ int RunRestore(const Invocation& invocation, const StoreServices& services, CliO
         return kUsageError;
     }
     const Configuration configuration = services.loadConfiguration();
-    const auto notRestored =
-        RestoreBackedUpFiles(services.backupsFolder + set->Name + '/', files, *services.files,
-                             {services.backupsFolder, configuration.BackupsKept,
-                              services.backupFiles, services.pruneBackupSets});
-    for (const NotRestoredFile& file : notRestored) {
-        output.Complain("'" + PrintableBytes(file.File.Folder + file.File.FileName) +
-                        "' not restored: " + NotRestoredReasonText(file.Reason));
+    const std::string setFolder = services.backupsFolder + set->Name + '/';
+    if (invocation.dryRun) {
+        output.out += "backup set " + set->Name + ":\n";
+        return PrintPlan(setFolder, files, configuration.BackupsKept > 0, services, output)
+                   ? kDone
+                   : kNotAllWritten;
     }
-    return notRestored.empty() ? kDone : kNotAllWritten;
+    return RestoreFiles(setFolder, files, configuration, services, output);
 }
 
 }  // namespace ardvane::cli

@@ -12,6 +12,8 @@ int RunShow(const Invocation& invocation, const StoreServices& services, CliOutp
 int RunSet(const Invocation& invocation, const StoreServices& services, CliOutput& output);
 int RunBackups(const Invocation& invocation, const StoreServices& services, CliOutput& output);
 int RunRestore(const Invocation& invocation, const StoreServices& services, CliOutput& output);
+int RunConfig(const Invocation& invocation, const StoreServices& services, CliOutput& output);
+int RunHelp(const Invocation& invocation, const StoreServices& services, CliOutput& output);
 int RunFind(const Invocation& invocation, const StoreServices& services, CliOutput& output);
 
 }  // namespace ardvane::cli

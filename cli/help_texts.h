@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "store/configuration.h"
 
 namespace ardvane::cli {
 
@@ -12,8 +13,8 @@ std::string ProgramHelp();
 // One line: how to call the program.
 std::string ProgramUsage();
 
-// A command's --help.
-std::string CommandHelp(Command command);
+// A command's --help; set's tells the longest name the configuration lets it write.
+std::string CommandHelp(Command command, const Configuration& configuration);
 
 // One line: how to call the command.
 std::string CommandUsage(Command command);

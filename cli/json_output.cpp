@@ -40,6 +40,7 @@ QJsonObject BackupSetJson(const CataloguedSet& set) {
     QJsonObject object;
     object[u"name"_s] = QString::fromStdString(set.Name);
     PutTime(object, u"time"_s, static_cast<std::time_t>(set.Manifest.Made.Seconds));
+    object[u"origin"_s] = QString::fromStdString(std::string(OriginWord(set.Manifest.Origin)));
     QJsonArray files;
     for (const BackedUpFile& file : set.Manifest.Files) {
         QJsonObject saved;

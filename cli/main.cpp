@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     ardvane::cli::CliOutput output;
+    output.errIsTerminal = isatty(STDERR_FILENO) == 1;
     const int exitCode =
         ardvane::cli::RunCli({argv, argv + argc}, ardvane::StoreServices(), output);
     std::fwrite(output.out.data(), 1, output.out.size(), stdout);

@@ -32,8 +32,7 @@ std::string NotWrittenReasonText(NotWrittenReason reason) {
         case NotWrittenReason::WriteFailed:
             return "could not be written in full; make room on the disk and run the command again";
         case NotWrittenReason::BackupFailed:
-            return "no backup of it could be made, so it was not written; make room on the disk "
-                   "or turn backups off with Keep=0 in the configuration";
+            return "no backup of it could be made, so it was not written";
     }
     return "was not written";
 }
@@ -50,8 +49,7 @@ std::string NotRestoredReasonText(NotRestoredReason reason) {
         case NotRestoredReason::CopyUnreadable:
             return "the backup set's copy of it is gone or unreadable";
         case NotRestoredReason::BackupFailed:
-            return "no backup of what it would replace could be made, so it was left alone; make "
-                   "room on the disk or turn backups off with Keep=0 in the configuration";
+            return "no backup of what it would replace could be made, so it was left alone";
         case NotRestoredReason::WriteFailed:
             return "could not be written back in full; make room on the disk and restore again";
     }

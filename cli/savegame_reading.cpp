@@ -12,9 +12,9 @@ namespace ardvane::cli {
 
 namespace {
 
-// Reads the entries of saveGames.list and names those the reader dropped.
-void ReadEntries(FolderSaveGames& saveGames, const FieldOffsets& offsets, FileAccess& files,
-                 std::vector<Unreadable>& unreadable) {
+// Reads the entries of saveGames.list; the names of those the reader dropped.
+std::vector<std::string> ReadEntries(FolderSaveGames& saveGames, const FieldOffsets& offsets,
+                                     FileAccess& files) {
     std::vector<std::string> before;
     for (const SaveGameEntry& entry : saveGames.list.Entries()) {
         before.push_back(entry.FileName);
@@ -24,12 +24,12 @@ void ReadEntries(FolderSaveGames& saveGames, const FieldOffsets& offsets, FileAc
     for (const SaveGameEntry& entry : saveGames.list.Entries()) {
         kept.insert(entry.FileName);
     }
-    for (const std::string& fileName : before) {
-        if (!kept.contains(fileName)) {
-            const std::string path = saveGames.folder + fileName;
-            unreadable.push_back({path, UnreadableReason(path)});
-        }
-    }
+    std::erase_if(before, [&](const std::string& fileName) { return kept.contains(fileName); });
+    return before;
+}
+
+Unreadable UnreadableAt(const std::string& path, bool ofFolder) {
+    return {path, UnreadableReason(path), ofFolder};
 }
 
 }  // namespace
@@ -38,20 +38,27 @@ NamedSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
                                   const FieldOffsets& offsets, FileAccess& files) {
     NamedSaveGames read;
     std::map<std::string, FolderSaveGames*> byFolder;
+    std::set<std::string> ofFolders;
     for (const SaveGamePath& path : paths) {
         FolderSaveGames*& saveGames = byFolder[path.folder];
         if (saveGames == nullptr) {
             saveGames = &read.folders.emplace_back();
             saveGames->folder = path.folder;
         }
+        if (path.ofFolder) {
+            ofFolders.insert(path.Path());
+        }
         if (auto entry = ScanSaveGame(path.folder, path.fileName)) {
             saveGames->list.Entries().push_back(std::move(*entry));
         } else {
-            read.unreadable.push_back({path.Path(), UnreadableReason(path.Path())});
+            read.unreadable.push_back(UnreadableAt(path.Path(), path.ofFolder));
         }
     }
     for (FolderSaveGames& saveGames : read.folders) {
-        ReadEntries(saveGames, offsets, files, read.unreadable);
+        for (const std::string& fileName : ReadEntries(saveGames, offsets, files)) {
+            const std::string path = saveGames.folder + fileName;
+            read.unreadable.push_back(UnreadableAt(path, ofFolders.contains(path)));
+        }
     }
     return read;
 }
@@ -63,7 +70,9 @@ FolderSaveGames ReadFolder(const std::string& folder, const FieldOffsets& offset
     if (ScanFolder(saveGames.list, folder) == ScanOutcome::OutOfMemory) {
         throw std::bad_alloc();
     }
-    ReadEntries(saveGames, offsets, files, unreadable);
+    for (const std::string& fileName : ReadEntries(saveGames, offsets, files)) {
+        unreadable.push_back(UnreadableAt(folder + fileName, true));
+    }
     return saveGames;
 }
 

@@ -23,6 +23,7 @@ struct FolderSaveGames {
 struct Unreadable {
     std::string path;
     std::string reason;
+    bool ofFolder = false;  // one of a FOLDER operand's, which the window would not list either
 };
 
 // The savegames named on the command line, read, by folder.

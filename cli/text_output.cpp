@@ -73,13 +73,28 @@ std::string SaveGameFoldersTable(const std::vector<SaveGameFolder>& folders) {
     return table;
 }
 
+std::string OriginText(BackupOrigin origin) {
+    switch (origin) {
+        case BackupOrigin::WindowSave:
+            return "made by a Save in the window";
+        case BackupOrigin::Set:
+            return "made by set";
+        case BackupOrigin::Restore:
+            return "made by restore";
+        case BackupOrigin::Unknown:
+            break;
+    }
+    return "made by unknown (an older version)";
+}
+
 std::string BackupSetsText(const std::vector<CataloguedSet>& sets) {
     std::string text;
     for (const CataloguedSet& set : sets) {
         const std::size_t count = set.Manifest.Files.size();
         text += set.Name + "  " +
                 LocalIsoTime(static_cast<std::time_t>(set.Manifest.Made.Seconds)) + "  " +
-                std::to_string(count) + (count == 1 ? " savegame\n" : " savegames\n");
+                std::to_string(count) + (count == 1 ? " savegame  " : " savegames  ") +
+                OriginText(set.Manifest.Origin) + "\n";
         for (const BackedUpFile& file : set.Manifest.Files) {
             text += "    " + PrintableBytes(file.Folder + file.FileName) + "\n";
         }

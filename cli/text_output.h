@@ -20,7 +20,11 @@ std::string SaveGameText(const SaveGameView& view);
 // are, the folder. Folders print through PrintableBytes.
 std::string SaveGameFoldersTable(const std::vector<SaveGameFolder>& folders);
 
-// Each set: its name, when it was made and how many savegames it holds, then their paths.
+// What made a backup set, in words.
+std::string OriginText(BackupOrigin origin);
+
+// Each set: its name, when it was made, how many savegames it holds and what made it, then
+// their paths.
 std::string BackupSetsText(const std::vector<CataloguedSet>& sets);
 
 }  // namespace ardvane::cli

@@ -4,11 +4,13 @@
 #include <charconv>
 #include <limits>
 
+#include "store/ascii_case.h"
+
 namespace ardvane::cli {
 
 std::optional<std::uint16_t> ParseValueOption(std::string_view text) {
     constexpr std::uint16_t kLargest = std::numeric_limits<std::uint16_t>::max();
-    if (text == "max") {
+    if (EqualIgnoringAsciiCase(text, "max")) {
         return kLargest;
     }
     if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "store/file_name_lookup.h"
 
@@ -33,13 +32,21 @@ ConfigSearch CurrentConfigSearch() {
     return {ProgramFolder(), CurrentUserEnvironment()};
 }
 
-std::optional<std::string> FindConfigFile(const ConfigSearch& search) {
+std::vector<std::string> ConfigSearchFolders(const ConfigSearch& search) {
     std::vector<std::string> folders = ConfigFolders(search.User);
     if (!search.ProgramFolder.empty()) {
         folders.insert(folders.begin(), search.ProgramFolder);
     }
-    for (const std::string& folder : folders) {
-        if (auto path = RegularFileInFolderIgnoringCase(folder, ConfigFileName)) {
+    return folders;
+}
+
+std::optional<std::string> ConfigFileInFolder(const std::string& folder) {
+    return RegularFileInFolderIgnoringCase(folder, ConfigFileName);
+}
+
+std::optional<std::string> FindConfigFile(const ConfigSearch& search) {
+    for (const std::string& folder : ConfigSearchFolders(search)) {
+        if (auto path = ConfigFileInFolder(folder)) {
             return path;
         }
     }

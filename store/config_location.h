@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/user_folders.h"
 
@@ -16,9 +17,16 @@ struct ConfigSearch {
 // The running program's: its folder with links resolved, and its environment.
 ConfigSearch CurrentConfigSearch();
 
-// The configuration file: "Quenmark.cfg" in the program folder, then in each of ConfigFolders.
-// The first regular file wins (a link to one counts); the name matches without regard to
-// ASCII letter case, the exact spelling first. Nothing when there is none: the defaults hold.
+// Where the configuration file is looked for, in order, each ending in '/': the program folder
+// (when known), then each of ConfigFolders.
+std::vector<std::string> ConfigSearchFolders(const ConfigSearch& search);
+
+// "Quenmark.cfg" in folder when it is a regular file there (a link to one counts); the name
+// matches without regard to ASCII letter case, the exact spelling first.
+std::optional<std::string> ConfigFileInFolder(const std::string& folder);
+
+// The configuration file: the first that ConfigFileInFolder finds in ConfigSearchFolders.
+// Nothing when there is none: the defaults hold.
 std::optional<std::string> FindConfigFile(const ConfigSearch& search);
 
 }  // namespace ardvane

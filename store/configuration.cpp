@@ -8,9 +8,9 @@
 
 namespace ardvane {
 
-int BackupsKeptFromText(std::string_view text) {
+std::optional<int> ParseBackupsKept(std::string_view text) {
     if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-        return DefaultBackupsKept;
+        return std::nullopt;
     }
     constexpr int Largest = std::numeric_limits<int>::max();
     int value = 0;
@@ -24,12 +24,16 @@ int BackupsKeptFromText(std::string_view text) {
     return value;
 }
 
+int BackupsKeptFromText(std::string_view text) {
+    return ParseBackupsKept(text).value_or(DefaultBackupsKept);
+}
+
 Configuration LoadConfiguration(const std::optional<std::string>& configPath) {
     if (!configPath) {
         return {};
     }
     return {LoadFieldOffsets(*configPath),
-            BackupsKeptFromText(ReadIniValue(*configPath, "Backups", "Keep", ""))};
+            BackupsKeptFromText(ReadIniValue(*configPath, BackupsSection, KeepKey, ""))};
 }
 
 Configuration LoadConfiguration() {

@@ -9,6 +9,8 @@
 namespace ardvane {
 
 inline constexpr int DefaultBackupsKept = 20;
+inline constexpr std::string_view BackupsSection = "Backups";
+inline constexpr std::string_view KeepKey = "Keep";
 
 // What the configuration file sets.
 struct Configuration {
@@ -17,7 +19,10 @@ struct Configuration {
 };
 
 // Keep's text: a whole number >= 0 in decimal digits (one too large for an int keeps as many
-// as an int holds); anything else gives DefaultBackupsKept.
+// as an int holds); nothing for anything else.
+std::optional<int> ParseBackupsKept(std::string_view text);
+
+// The same, with DefaultBackupsKept for a text that is no whole number.
 int BackupsKeptFromText(std::string_view text);
 
 // Reads the given configuration file; nothing, or whatever it lacks, takes the defaults.

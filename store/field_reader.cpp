@@ -50,14 +50,6 @@ bool IsBlankOrControl(char byte) {
     return static_cast<unsigned char>(byte) <= ' ';
 }
 
-// The name as the scenario list keeps it: without the trailing run of blanks and control bytes,
-// and only up to its first zero byte, as the list stores a text.
-std::string_view ScenarioName(std::string_view raw) {
-    const auto trailing = std::find_if_not(raw.rbegin(), raw.rend(), IsBlankOrControl);
-    raw.remove_suffix(static_cast<std::size_t>(trailing - raw.rbegin()));
-    return raw.substr(0, raw.find('\0'));
-}
-
 // item only lends its room, kept from one savegame to the next.
 void ReadName(SaveGameFileReads& reads, FieldLayout& layout, ScenarioListPort& port,
               std::string& item) {
@@ -88,6 +80,12 @@ void ReadValues(SaveGameFileReads& reads, FieldLayout& layout, SaveGameEntry& en
 }
 
 }  // namespace
+
+std::string_view ScenarioName(std::string_view raw) {
+    const auto trailing = std::find_if_not(raw.rbegin(), raw.rend(), IsBlankOrControl);
+    raw.remove_suffix(static_cast<std::size_t>(trailing - raw.rbegin()));
+    return raw.substr(0, raw.find('\0'));
+}
 
 void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,
                         ScenarioListPort& port, FileAccess& files) {

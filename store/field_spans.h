@@ -14,6 +14,8 @@ struct ByteSpan {
     std::int64_t Size = 0;
 
     std::int64_t End() const { return Start + Size; }
+
+    bool operator==(const ByteSpan&) const = default;
 };
 
 // The name is at most this long; a wider name field is a range error.

@@ -9,37 +9,43 @@
 namespace ardvane {
 namespace {
 
+// One byte more than the name field, two when the field starts the file.
 std::int64_t WrittenNameLength(const FieldRange& range) {
-    const std::int64_t length = std::int64_t{range.Width} + (range.Start == 0 ? 2 : 1);
-    if (length > std::numeric_limits<std::int32_t>::max()) {
-        throw IntegerOverflowError();
-    }
-    return length;
-}
-
-std::uint8_t TerminatorByte(const FieldOffsets& offsets) {
-    const std::int32_t terminator = NumberTextValue(offsets.LineEndChar);
-    if (terminator < 0 || terminator > 255) {
-        throw RangeError();
-    }
-    return static_cast<std::uint8_t>(terminator);
+    return std::int64_t{range.Width} + (range.Start == 0 ? 2 : 1);
 }
 
 }  // namespace
 
+ByteSpan NameBlockSpan(const FieldRange& range) {
+    return {range.Start, std::clamp<std::int64_t>(WrittenNameLength(range), 0, MaxNameWidth + 1)};
+}
+
+std::optional<std::uint8_t> TerminatorByte(const FieldOffsets& offsets) {
+    const std::int32_t terminator = NumberTextValue(offsets.LineEndChar);
+    if (terminator < 0 || terminator > 255) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(terminator);
+}
+
 NameBlock BuildNameBlock(const FieldOffsets& offsets, const std::string& name) {
     const FieldRange range = ParseFieldRange(offsets.NameOffset);
-    const std::int64_t length = WrittenNameLength(range);
-    const std::uint8_t terminator = TerminatorByte(offsets);
+    if (WrittenNameLength(range) > std::numeric_limits<std::int32_t>::max()) {
+        throw IntegerOverflowError();
+    }
+    const std::optional<std::uint8_t> terminator = TerminatorByte(offsets);
+    if (!terminator) {
+        throw RangeError();
+    }
     if (name.size() > static_cast<std::size_t>(MaxNameWidth)) {
         throw RangeError();
     }
+    const ByteSpan span = NameBlockSpan(range);
     NameBlock block;
-    block.Start = range.Start;
-    block.Size = static_cast<std::size_t>(
-        std::clamp<std::int64_t>(length, 0, static_cast<std::int64_t>(block.Bytes.size())));
+    block.Start = span.Start;
+    block.Size = static_cast<std::size_t>(span.Size);
     std::ranges::copy(name, block.Bytes.begin());
-    block.Bytes[name.size()] = static_cast<char>(terminator);
+    block.Bytes[name.size()] = static_cast<char>(*terminator);
     return block;
 }
 

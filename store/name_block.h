@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "store/field_offsets.h"
@@ -17,6 +18,13 @@ struct NameBlock {
     std::size_t Size = 0;  // the bytes to write
     std::array<char, MaxNameWidth + 1> Bytes{};
 };
+
+// The bytes a Save writes for the name field of this range: one byte more than the field, two
+// when the field starts the file, cut to 0 to 101 bytes.
+ByteSpan NameBlockSpan(const FieldRange& range);
+
+// The byte written right after a name; nothing when LineEndChar gives no byte (0 to 255).
+std::optional<std::uint8_t> TerminatorByte(const FieldOffsets& offsets);
 
 // The block for name under this configuration: one byte more than the name field, two when the
 // field starts the file, cut to its 101 bytes; one of no length is not written. Throws the guard

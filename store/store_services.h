@@ -5,6 +5,7 @@
 
 #include "store/backup/backup_files.h"
 #include "store/backup/backup_pruning.h"
+#include "store/config_location.h"
 #include "store/configuration.h"
 #include "store/file_access.h"
 #include "store/user_folders.h"
@@ -23,6 +24,8 @@ struct StoreServices {
     std::function<void(const PruneRequest&)> pruneBackupSets = PruneBackupSets;
     // The configuration found beside the program or in the XDG folders.
     std::function<Configuration()> loadConfiguration = [] { return LoadConfiguration(); };
+    // Where that configuration is looked for, to explain it.
+    std::function<ConfigSearch()> configSearch = [] { return CurrentConfigSearch(); };
 };
 
 }  // namespace ardvane

@@ -214,7 +214,8 @@ bool TForm1::SaveAndReport() {
         result =
             SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.store.files,
                         {services_.store.backupsFolder, backupsKept_, services_.store.backupFiles,
-                         [this](const PruneRequest& request) { pruning_.Request(request); }});
+                         [this](const PruneRequest& request) { pruning_.Request(request); },
+                         BackupOrigin::WindowSave});
     }
     if (!result.WriterRan) {
         return true;

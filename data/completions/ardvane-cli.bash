@@ -93,7 +93,7 @@ _ardvane_cli() {
         if [[ ${COMP_WORDS[1]} == -* ]]; then
             _ardvane_words --help --version
         else
-            _ardvane_words find list show set backups restore
+            _ardvane_words find list show set backups restore config help
         fi
         return
     fi
@@ -103,10 +103,11 @@ _ardvane_cli() {
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} == -* ]]; then
         case $command in
-            find | list | show) _ardvane_words --json --help ;;
+            find | list | show | config) _ardvane_words --json --help ;;
             set) _ardvane_words --name --gold --lumber --oil --dry-run --help ;;
             backups) _ardvane_words --json --names --help ;;
-            restore) _ardvane_words --help ;;
+            restore) _ardvane_words --dry-run --help ;;
+            help) _ardvane_words --help ;;
         esac
         return
     fi
@@ -117,9 +118,12 @@ _ardvane_cli() {
         list) ((operands == 0)) && _ardvane_paths folders ;;
         show) ((operands == 0)) && _ardvane_paths savegames ;;
         set) _ardvane_paths savegames ;;
+        find) _ardvane_paths folders ;;
+        help) ((operands == 0)) && _ardvane_words list show set backups restore find config help ;;
         restore)
             if ((operands == 0)); then
                 _ardvane_cli_sets "$program"
+                _ardvane_words latest
             else
                 _ardvane_paths savegames
             fi

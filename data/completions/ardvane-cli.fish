@@ -52,15 +52,17 @@ complete -c ardvane-cli -n __ardvane_cli_at_command -a show -d 'Show one savegam
 complete -c ardvane-cli -n __ardvane_cli_at_command -a set -d 'Write values into savegames'
 complete -c ardvane-cli -n __ardvane_cli_at_command -a backups -d 'List the backup sets'
 complete -c ardvane-cli -n __ardvane_cli_at_command -a restore -d 'Copy the savegames of a backup set back'
+complete -c ardvane-cli -n __ardvane_cli_at_command -a config -d 'Show the configuration in use'
+complete -c ardvane-cli -n __ardvane_cli_at_command -a help -d 'Show the help'
 complete -c ardvane-cli -n __ardvane_cli_at_command -l version -d 'Show the version and exit'
 complete -c ardvane-cli -s h -l help -d 'Show the help and exit'
-complete -c ardvane-cli -n '__ardvane_cli_command_is find list show backups' -l json -d 'Print JSON'
+complete -c ardvane-cli -n '__ardvane_cli_command_is find list show backups config' -l json -d 'Print JSON'
 complete -c ardvane-cli -n '__ardvane_cli_command_is backups' -l names -d "Print only the sets' names"
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l name -x -d 'The scenario name'
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l gold -x -a max -d 'Gold, 0 to 65535'
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l lumber -x -a max -d 'Lumber, 0 to 65535'
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l oil -x -a max -d 'Oil, 0 to 65535'
-complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l dry-run -d 'Print what would change and write nothing'
+complete -c ardvane-cli -n '__ardvane_cli_command_is set restore' -l dry-run -d 'Print what would change and write nothing'
 complete -c ardvane-cli -n '__ardvane_cli_command_is find' -a '(__fish_complete_directories)'
 complete -c ardvane-cli -n '__ardvane_cli_command_is list; and __ardvane_cli_operands_before 0' \
     -a '(__fish_complete_directories)'
@@ -68,6 +70,8 @@ complete -c ardvane-cli -n '__ardvane_cli_command_is show; and __ardvane_cli_ope
     -a '(__ardvane_savegames)'
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -a '(__ardvane_savegames)'
 complete -c ardvane-cli -n '__ardvane_cli_command_is restore; and __ardvane_cli_operands_before 0' \
-    -a '(__ardvane_cli_sets)' -d 'Backup set'
+    -a '(__ardvane_cli_sets) latest' -d 'Backup set'
+complete -c ardvane-cli -n '__ardvane_cli_command_is help; and __ardvane_cli_operands_before 0' \
+    -a 'list show set backups restore find config help'
 complete -c ardvane-cli -n '__ardvane_cli_command_is restore; and not __ardvane_cli_operands_before 0' \
     -a '(__ardvane_savegames)'

@@ -169,10 +169,14 @@ BackupFiles& SystemBackupFiles() {
     return files;
 }
 
-bool MakeFolders(BackupFiles& files, const std::string& folder) {
+bool MakeFolders(BackupFiles& files, const std::string& folder, FolderFailure* failure) {
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1)) {
-        if (files.MakeFolder(folder.substr(0, slash + 1)) == BackupFiles::FolderMade::Failed) {
+        std::string part = folder.substr(0, slash + 1);
+        if (files.MakeFolder(part) == BackupFiles::FolderMade::Failed) {
+            if (failure != nullptr) {
+                *failure = {std::move(part), errno};
+            }
             return false;
         }
     }

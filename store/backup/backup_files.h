@@ -16,6 +16,7 @@ class BackupFiles {
     enum class FolderMade { Made, AlreadyThere, Failed };
 
     virtual ~BackupFiles() = default;
+    // Failed leaves the system's reason in errno.
     virtual FolderMade MakeFolder(const std::string& path) = 0;
     // Copies every byte of the open file into a new file at path, with the open file's access
     // and modification times. The read leaves the open file's access time alone wherever the
@@ -37,7 +38,16 @@ class BackupFiles {
 // The real calls (POSIX).
 BackupFiles& SystemBackupFiles();
 
-// Makes folder (ending in '/') and every folder above it that is missing.
-bool MakeFolders(BackupFiles& files, const std::string& folder);
+// A folder that could not be made, and the system's reason (an errno value).
+struct FolderFailure {
+    std::string Folder;
+    int Error = 0;
+
+    bool operator==(const FolderFailure&) const = default;
+};
+
+// Makes folder (ending in '/') and every folder above it that is missing. When one cannot be
+// made, false, and failure (when given) tells which and why.
+bool MakeFolders(BackupFiles& files, const std::string& folder, FolderFailure* failure = nullptr);
 
 }  // namespace ardvane

@@ -1,5 +1,7 @@
 #include "store/backup/backup_manifest.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -11,8 +13,11 @@
 namespace ardvane {
 namespace {
 
-constexpr std::string_view Header = "ardvane backup set 1";
+// The first version had no origin line.
+constexpr std::string_view FirstHeader = "ardvane backup set 1";
+constexpr std::string_view Header = "ardvane backup set 2";
 constexpr std::string_view MadeKey = "made ";
+constexpr std::string_view OriginKey = "origin ";
 constexpr std::string_view FileKey = "file";
 constexpr std::string_view EndKey = "end ";
 constexpr char Separator = '\t';
@@ -126,11 +131,26 @@ std::vector<std::string_view> WholeLines(std::string_view text) {
     return lines;
 }
 
+constexpr std::array<BackupOrigin, 4> Origins{BackupOrigin::Unknown, BackupOrigin::WindowSave,
+                                              BackupOrigin::Set, BackupOrigin::Restore};
+
+BackupOrigin OriginOfWord(std::string_view word) {
+    const auto found = std::ranges::find(Origins, word, OriginWord);
+    return found == Origins.end() ? BackupOrigin::Unknown : *found;
+}
+
 std::optional<TimeStamp> ParseHead(const std::vector<std::string_view>& lines) {
-    if (lines.size() < 2 || lines[0] != Header || !lines[1].starts_with(MadeKey)) {
+    if (lines.size() < 2 || (lines[0] != Header && lines[0] != FirstHeader) ||
+        !lines[1].starts_with(MadeKey)) {
         return std::nullopt;
     }
     return ParseTime(lines[1].substr(MadeKey.size()));
+}
+
+// The lines before the file lines: the header and the made line, and the origin line after the
+// first version.
+std::size_t HeadLineCount(const std::vector<std::string_view>& lines) {
+    return lines[0] == FirstHeader ? 2 : 3;
 }
 
 // The last line, which says how many files the manifest names: a manifest cut short anywhere
@@ -157,12 +177,29 @@ std::optional<BackedUpFile> ParseFileLine(std::string_view line) {
 
 }  // namespace
 
+std::string_view OriginWord(BackupOrigin origin) {
+    switch (origin) {
+        case BackupOrigin::WindowSave:
+            return "window-save";
+        case BackupOrigin::Set:
+            return "set";
+        case BackupOrigin::Restore:
+            return "restore";
+        case BackupOrigin::Unknown:
+            break;
+    }
+    return "unknown";
+}
+
 std::string ManifestText(const BackupManifest& manifest) {
     std::string text;
     text += Header;
     text += '\n';
     text += MadeKey;
     AppendTime(text, manifest.Made);
+    text += '\n';
+    text += OriginKey;
+    text += OriginWord(manifest.Origin);
     text += '\n';
     for (const BackedUpFile& file : manifest.Files) {
         text += FileKey;
@@ -185,11 +222,21 @@ std::optional<BackupManifest> ParseManifest(std::string_view text) {
     }
     const std::vector<std::string_view> lines = WholeLines(text);
     const auto made = ParseHead(lines);
-    if (!made || lines.size() < 3 || lines.back() != EndLine(lines.size() - 3)) {
+    if (!made) {
+        return std::nullopt;
+    }
+    const std::size_t head = HeadLineCount(lines);
+    if (lines.size() < head + 1 || lines.back() != EndLine(lines.size() - head - 1)) {
         return std::nullopt;
     }
     BackupManifest manifest{*made, {}};
-    for (std::size_t index = 2; index + 1 < lines.size(); ++index) {
+    if (head > 2) {
+        if (!lines[2].starts_with(OriginKey)) {
+            return std::nullopt;
+        }
+        manifest.Origin = OriginOfWord(lines[2].substr(OriginKey.size()));
+    }
+    for (std::size_t index = head; index + 1 < lines.size(); ++index) {
         auto file = ParseFileLine(lines[index]);
         if (!file) {
             return std::nullopt;

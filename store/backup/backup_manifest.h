@@ -19,10 +19,19 @@ struct BackedUpFile {
     bool operator==(const BackedUpFile&) const = default;
 };
 
-// What a backup set holds and when it was made.
+// What made a backup set: a Save in the window, ardvane-cli's set or its restore. Sets made
+// before their manifests said so are Unknown.
+enum class BackupOrigin { Unknown, WindowSave, Set, Restore };
+
+// The origin's word in a manifest and in ardvane-cli's JSON: "window-save", "set", "restore",
+// "unknown".
+std::string_view OriginWord(BackupOrigin origin);
+
+// What a backup set holds, when it was made and what made it.
 struct BackupManifest {
     TimeStamp Made;
     std::vector<BackedUpFile> Files;
+    BackupOrigin Origin = BackupOrigin::Unknown;
 
     bool operator==(const BackupManifest&) const = default;
 };
@@ -30,13 +39,15 @@ struct BackupManifest {
 // The manifest's name in the set's folder. No savegame name ends like it.
 inline constexpr std::string_view ManifestFileName = "manifest.txt";
 
-// Lines of text: a header, "made <seconds>.<nanoseconds>", one line per file ("file", stored
-// name, folder, file name and modification time, separated by tabs), and "end <files>". Names
-// are bytes; a backslash, a tab, a line end and every other control byte are written as escapes
-// ("\\", "\xHH"), so any name fits on its line.
+// Lines of text: a header, "made <seconds>.<nanoseconds>", "origin <word>", one line per file
+// ("file", stored name, folder, file name and modification time, separated by tabs), and
+// "end <files>". Names are bytes; a backslash, a tab, a line end and every other control byte
+// are written as escapes ("\\", "\xHH"), so any name fits on its line.
 std::string ManifestText(const BackupManifest& manifest);
 
-// Nothing when the text is not a whole manifest (one cut short included).
+// Nothing when the text is not a whole manifest (one cut short included). A manifest of the
+// first version, without the origin line, is read with the origin Unknown; an origin word this
+// version does not know is Unknown too.
 std::optional<BackupManifest> ParseManifest(std::string_view text);
 
 // The manifest of the set in setFolder (ending in '/'); nothing when it has no readable one.

@@ -119,6 +119,18 @@ std::vector<Outcome> PreparePlaces(const std::vector<BackedUpFile>& files, FileA
 
 }  // namespace
 
+std::optional<NotRestoredReason> RestoreProblem(const std::string& setFolder,
+                                                const BackedUpFile& file, FileAccess& access) {
+    if (const Outcome place = CheckPlace(access, file)) {
+        return place;
+    }
+    const FileHandle copy(access, access.OpenForReading(setFolder + file.StoredName));
+    if (!copy.IsOpen()) {
+        return NotRestoredReason::CopyUnreadable;
+    }
+    return std::nullopt;
+}
+
 std::vector<NotRestoredFile> RestoreBackedUpFiles(const std::string& setFolder,
                                                   const std::vector<BackedUpFile>& files,
                                                   FileAccess& access,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ struct NotRestoredFile {
 // back, so a restore can itself be undone; one that could not be copied is left alone. Older
 // sets are removed only after every file was copied back, so the set restored from stays whole
 // while it is used. The files not restored, in the given order.
+// Why the file of the set in setFolder would not be restored now, found without changing
+// anything: its place cannot take it, or the set's copy cannot be read. Nothing when it would
+// be, as far as can be told beforehand.
+std::optional<NotRestoredReason> RestoreProblem(const std::string& setFolder,
+                                                const BackedUpFile& file,
+                                                FileAccess& access = SystemFileAccess());
+
 std::vector<NotRestoredFile> RestoreBackedUpFiles(const std::string& setFolder,
                                                   const std::vector<BackedUpFile>& files,
                                                   FileAccess& access = SystemFileAccess(),

@@ -1,5 +1,6 @@
 #include "store/backup/backup_set.h"
 
+#include <cerrno>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -34,31 +35,40 @@ std::string NumberedName(const std::string& name, int number) {
 }  // namespace
 
 BackupSet::BackupSet(const std::string& backupsFolder, std::string name, BackupFiles& files,
-                     TimeStamp made)
+                     TimeStamp made, BackupOrigin origin)
     : backupsFolder_(backupsFolder),
       name_(std::move(name)),
       folder_(backupsFolder + name_ + '/'),
       files_(&files),
-      manifest_{made, {}},
+      manifest_{made, {}, origin},
       storedNames_{std::string(ManifestFileName), std::string(ManifestDraftName)} {}
 
 std::optional<BackupSet> BackupSet::Make(const std::string& backupsFolder, BackupFiles& files,
-                                         TimeStamp made) {
+                                         TimeStamp made, BackupOrigin origin,
+                                         FolderFailure* failure) {
+    FolderFailure ignored;
+    FolderFailure& told = failure != nullptr ? *failure : ignored;
     const std::string timeName = LocalTimeName(made);
-    if (timeName.empty() || !backupsFolder.ends_with('/') || !MakeFolders(files, backupsFolder)) {
+    if (timeName.empty() || !backupsFolder.ends_with('/')) {
+        told = {backupsFolder, EINVAL};
+        return std::nullopt;
+    }
+    if (!MakeFolders(files, backupsFolder, &told)) {
         return std::nullopt;
     }
     for (int number = 1; number <= MaxSetsPerSecond; ++number) {
         const std::string name = NumberedName(timeName, number);
         switch (files.MakeFolder(backupsFolder + name + '/')) {
             case BackupFiles::FolderMade::Made:
-                return BackupSet(backupsFolder, name, files, made);
+                return BackupSet(backupsFolder, name, files, made, origin);
             case BackupFiles::FolderMade::AlreadyThere:
                 continue;
             case BackupFiles::FolderMade::Failed:
+                told = {backupsFolder + name + '/', errno};
                 return std::nullopt;
         }
     }
+    told = {backupsFolder + NumberedName(timeName, MaxSetsPerSecond + 1) + '/', EEXIST};
     return std::nullopt;
 }
 

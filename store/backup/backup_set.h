@@ -16,9 +16,11 @@ class BackupSet {
   public:
     // A new, empty set in backupsFolder (ending in '/'), which is made with every folder above
     // it that is missing. Two sets made in the same second get distinct names. Nothing when no
-    // set can be made.
+    // set can be made; failure (when given) then tells which folder the system refused and why.
     static std::optional<BackupSet> Make(const std::string& backupsFolder, BackupFiles& files,
-                                         TimeStamp made = CurrentTime());
+                                         TimeStamp made = CurrentTime(),
+                                         BackupOrigin origin = BackupOrigin::Unknown,
+                                         FolderFailure* failure = nullptr);
 
     // Copies the savegame open at descriptor, which lies in folder (ending in '/') under
     // fileName. The copy takes the file name, unless the set holds one of that name already
@@ -39,7 +41,7 @@ class BackupSet {
 
   private:
     BackupSet(const std::string& backupsFolder, std::string name, BackupFiles& files,
-              TimeStamp made);
+              TimeStamp made, BackupOrigin origin);
 
     std::string DistinctStoredName(const std::string& fileName) const;
 

@@ -4,8 +4,13 @@ namespace ardvane {
 
 bool SaveBackup::Add(int descriptor, const std::string& folder, const std::string& fileName) {
     if (!set_ && !makeFailed_) {
-        set_ = BackupSet::Make(options_.Folder, *options_.Files);
+        FolderFailure failure;
+        set_ = BackupSet::Make(options_.Folder, *options_.Files, CurrentTime(), options_.Origin,
+                               &failure);
         makeFailed_ = !set_;
+        if (makeFailed_ && options_.Report != nullptr) {
+            options_.Report->Failure = std::move(failure);
+        }
     }
     return set_ && set_->Add(descriptor, folder, fileName);
 }
@@ -23,6 +28,9 @@ bool SaveBackup::Complete() {
         return false;
     }
     complete_ = true;
+    if (options_.Report != nullptr) {
+        options_.Report->MadeSet = set_->Name();
+    }
     return true;
 }
 

@@ -10,6 +10,12 @@
 
 namespace ardvane {
 
+// What the backup of one write or restore did, for the command that asked for it to tell.
+struct BackupReport {
+    std::string MadeSet;                   // the finished set's name; "" when none was made
+    std::optional<FolderFailure> Failure;  // the folder the set could not be made in, and why
+};
+
 // Where Save keeps copies of the savegames it writes over, and how many sets.
 struct BackupOptions {
     std::string Folder;  // the backups folder, ending in '/'
@@ -18,6 +24,8 @@ struct BackupOptions {
     // Called once the savegames are written, to remove the sets beyond Keep: at once, unless the
     // caller hands the work to a thread of its own (BackgroundPruning).
     std::function<void(const PruneRequest&)> PruneOldSets = PruneBackupSets;
+    BackupOrigin Origin = BackupOrigin::Unknown;  // what makes the set, for its manifest
+    BackupReport* Report = nullptr;               // told what the backup did, when given
 
     bool On() const { return Keep > 0; }
 };

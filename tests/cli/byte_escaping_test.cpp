@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueOptionTest,
                                            ValueCase{"max", 65535}, ValueCase{"007", 7},
                                            ValueCase{"65536", {}}, ValueCase{"-1", {}},
                                            ValueCase{"+1", {}}, ValueCase{" 1", {}},
-                                           ValueCase{"1 ", {}}, ValueCase{"MAX", {}},
+                                           ValueCase{"1 ", {}}, ValueCase{"MAX", 65535},
+                                           ValueCase{"Max", 65535}, ValueCase{"maximum", {}},
                                            ValueCase{"$FF", {}}, ValueCase{"", {}},
                                            ValueCase{"99999999999999999999", {}}));
 

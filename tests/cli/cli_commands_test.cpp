@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "store/dos_time.h"
@@ -19,6 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using namespace Qt::StringLiterals;
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -71,6 +73,29 @@ TEST_F(FolderTest, ListsAsTheWindowDoesNewestFirstAndNumberedFromOne) {
     EXPECT_THAT(run.err,
                 AllOf(HasSubstr("left out '" + PathOf("LINK.SAV") + "': is a symbolic"),
                       HasSubstr("left out '" + PathOf("PIPE.SAV") + "': is not a regular")));
+}
+
+// Paths are absolute however the folder was named, and what the list leaves out is in the JSON
+// as well as on standard error.
+TEST_F(FolderTest, ListsAbsolutePathsAndTheSavegamesLeftOut) {
+    std::filesystem::create_directory(PathOf("sub"));
+    const CliRun run = Run({"list", PathOf("sub/.."), "--json"});
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonObject document = run.Json();
+    EXPECT_EQ(document[u"folder"].toString().toStdString(), saves.Folder());
+    EXPECT_EQ(document[u"savegames"].toArray()[0].toObject()[u"path"].toString().toStdString(),
+              PathOf("new.sav"));
+    std::map<QString, QJsonObject> skipped;
+    for (const QJsonValue& entry : document[u"skipped"].toArray()) {
+        skipped[entry.toObject()[u"file"].toString()] = entry.toObject();
+    }
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[u"LINK.SAV"_s][u"file_hex"].toString(), u"4c494e4b2e534156");
+    EXPECT_THAT(skipped[u"LINK.SAV"_s][u"reason"].toString().toStdString(),
+                HasSubstr("is a symbolic link"));
+    EXPECT_THAT(skipped[u"PIPE.SAV"_s][u"reason"].toString().toStdString(),
+                HasSubstr("is not a regular file"));
+    EXPECT_THAT(run.err, HasSubstr("left out '" + PathOf("LINK.SAV") + "'"));
 }
 
 TEST_F(FolderTest, ListsAsATableWithBytesThatAreNoTextEscaped) {
@@ -138,6 +163,29 @@ TEST_F(FolderTest, SetWritesEveryNamedSaveGameEvenWhereNothingChanges) {
     EXPECT_EQ(ModificationTime(PathOf("OLD.SAV")), SetBack(kOld));
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].Manifest.Files.size(), 2u);
+}
+
+// A folder stands for every savegame the window lists in it, whatever the letter case of its
+// name; what the window leaves out is named, and only left out. A folder named like a savegame
+// stays a FILE that cannot be written.
+TEST_F(FolderTest, SetAFolderWritesEverySavegameTheWindowLists) {
+    Add("game03.sav", "Lower", 5, 5, 5, kMiddle);
+    std::filesystem::create_directory(PathOf("DIR.SAV"));
+    saves.Write("DIR.SAV/INSIDE.SAV", SaveGameBytes({NameField("Inside"), 9, 9, 9}));
+    const CliRun run = Run({"set", saves.Path(), PathOf("OLD.SAV"), "--gold", "77"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* fileName : {"OLD.SAV", "new.sav", "caf\xe9.SAV", "game03.sav"}) {
+        EXPECT_EQ(ValueAt(saves.Read(fileName), kGoldOffset), 77) << fileName;
+    }
+    EXPECT_EQ(ValueAt(saves.Read("DIR.SAV/INSIDE.SAV"), kGoldOffset), 9);
+    EXPECT_THAT(run.err, AllOf(HasSubstr("left out '" + PathOf("LINK.SAV") + "'"),
+                               HasSubstr("left out '" + PathOf("DIR.SAV") + "': is a folder")));
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0].Manifest.Files.size(), 4u) << "OLD.SAV, named twice, counts once";
+
+    const CliRun named = Run({"set", PathOf("DIR.SAV"), "--gold", "1"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_THAT(named.err, HasSubstr("DIR.SAV' is a folder"));
 }
 
 TEST_F(FolderTest, DryRunTellsWhatWouldChangeAndWritesNothing) {

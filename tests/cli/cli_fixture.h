@@ -60,7 +60,9 @@ class CliTest : public ::testing::Test {
         services.backupFiles = &backupFiles;
         services.backupsFolder = state.Folder() + "backups/";
         services.loadConfiguration = [this] { return configuration; };
+        services.configSearch = [this] { return configSearch; };
         CliOutput output;
+        output.errIsTerminal = errIsTerminal;
         const int exitCode = RunCli(arguments, services, output);
         return {exitCode, output.out, output.err};
     }
@@ -75,6 +77,12 @@ class CliTest : public ::testing::Test {
     FailingFileAccess files;
     FailingBackupFiles backupFiles;
     Configuration configuration;
+    // Where config looks: folders of the test's own, none of them there until a test makes them.
+    ConfigSearch configSearch{
+        state.Folder() + "program/",
+        {state.Folder() + "home", state.Folder() + "config", state.Folder() + "etc", ""}};
+    // Whether standard error is a terminal, as a person's would be.
+    bool errIsTerminal = false;
 };
 
 }  // namespace ardvane::testing

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class UsageErrorTest : public CliTest, public ::testing::WithParamInterface<Usag
     void SetUp() override {
         Add("GAME.SAV", "Forest Run", 1000, 2000, 3000, LocalTime(2024, 5, 6, 7, 8, 9));
         saves.Write("notes.txt", "");
+        std::filesystem::create_directory(PathOf("EMPTY"));
     }
 };
 
@@ -54,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UsageErrorTest,
     ::testing::Values(
         UsageCase{"NoCommand", {}, "no command given"},
-        UsageCase{"UnknownCommand", {"frob"}, "'frob' is no command"},
-        UsageCase{"ListWithoutFolder", {"list"}, "wrong number of arguments"},
+        UsageCase{"UnknownCommand", {"frob"}, "'frob' is not a command"},
+        UsageCase{"ListWithoutFolder", {"list"}, "no FOLDER given"},
         UsageCase{"UnknownOption",
                   {"set", "GAME/GAME.SAV", "--gold", "1", "--bogus"},
-                  "Unknown option 'bogus'"},
+                  "unknown option '--bogus'\nUsage: ardvane-cli set FILE..."},
         UsageCase{"SetWithoutEdit", {"set", "GAME/GAME.SAV"}, "nothing to set"},
         UsageCase{"ValueTooLarge",
                   {"set", "GAME/GAME.SAV", "--gold", "65536"},
@@ -86,8 +88,36 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ShowMissing", {"show", "GAME/GONE.SAV"}, "No such file"},
         UsageCase{"ListMissingFolder", {"list", "GAME/nowhere"}, "no such folder"},
         UsageCase{"BackupsJsonAndNames", {"backups", "--json", "--names"}, "do not go together"},
-        UsageCase{"NamesOutsideBackups", {"list", "GAME/", "--names"}, "Unknown option 'names'"},
-        UsageCase{"RestoreUnknownSet", {"restore", "1999-01-01_00-00-00"}, "no backup set named"}),
+        UsageCase{"NamesOutsideBackups", {"list", "GAME/", "--names"}, "unknown option '--names'"},
+        UsageCase{"RestoreUnknownSet", {"restore", "1999-01-01_00-00-00"}, "no backup set named"},
+        UsageCase{"RestoreLatestWithoutSets", {"restore", "latest"}, "no backup set yet"},
+        UsageCase{"SetWithoutFile", {"set", "--gold", "5"}, "no FILE given"},
+        UsageCase{"UnknownOptionSaysWhereHelpIs",
+                  {"list", "GAME/", "--bogus=1"},
+                  "unknown option '--bogus'\nUsage: ardvane-cli list FOLDER [--json]\n"
+                  "Try 'ardvane-cli list --help'.\n"},
+        UsageCase{"SingleDashUnknownOption",
+                  {"set", "GAME/GAME.SAV", "--gold", "1", "-force"},
+                  "unknown option '-force'"},
+        UsageCase{"OptionOfAnotherCommand", {"set", "GAME/GAME.SAV", "--json"}, "'--json'"},
+        UsageCase{"OneArgumentTooMany",
+                  {"show", "GAME/GAME.SAV", "GAME/notes.txt"},
+                  "notes.txt': one argument too many"},
+        UsageCase{
+            "ShowAFolder", {"show", "GAME/EMPTY"}, "EMPTY' is a folder; name a savegame in it"},
+        UsageCase{"SetAFolderWithoutSaveGames",
+                  {"set", "GAME/EMPTY", "--gold", "1"},
+                  "EMPTY' holds no savegame"},
+        UsageCase{"PatternTheShellFoundNoMatchFor",
+                  {"set", "GAME/*.sav", "--gold", "1"},
+                  "no file matched this pattern, which tells letter case apart"},
+        UsageCase{"TabInName",
+                  {"set", "GAME/GAME.SAV", "--name", "Forest\tRun"},
+                  "holds the control character U+0009, which a name cannot hold"},
+        UsageCase{"DeleteInName",
+                  {"set", "GAME/GAME.SAV", "--name", "Forest\x7f"},
+                  "holds the control character U+007F"},
+        UsageCase{"HelpOfNoCommand", {"help", "frob"}, "'frob' is not a command"}),
     testing::RowId());
 
 TEST_F(CliTest, AConfigurationTheWriterCannotUseEndsWithTwoBeforeAnyWrite) {
@@ -96,17 +126,21 @@ TEST_F(CliTest, AConfigurationTheWriterCannotUseEndsWithTwoBeforeAnyWrite) {
     const std::string before = saves.Read("GAME.SAV");
     const CliRun run = Run({"set", PathOf("GAME.SAV"), "--gold", "5"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.err, HasSubstr("Quenmark.cfg"));
+    EXPECT_THAT(run.err, HasSubstr("[SzenarioName] LineEndChar=300 is no byte"));
     EXPECT_EQ(saves.Read("GAME.SAV"), before);
     EXPECT_THAT(Sets(), IsEmpty());
 }
 
+// set --help tells the same limit that set holds to.
 TEST_F(CliTest, TheNameLimitFollowsTheConfiguredNameField) {
     Add("GAME.SAV", "Forest Run", 1000, 2000, 3000, LocalTime(2024, 5, 6, 7, 8, 9));
     configuration.Offsets.NameOffset = "0-5";
     EXPECT_EQ(Run({"set", PathOf("GAME.SAV"), "--name", "Sixsix"}).exitCode, 2);
     EXPECT_EQ(Run({"set", PathOf("GAME.SAV"), "--name", "Five5"}).exitCode, 0);
     EXPECT_THAT(saves.Read("GAME.SAV"), StartsWith(std::string("Five5\x1A\0", 7)));
+    EXPECT_THAT(Run({"set", "--help"}).out, HasSubstr("at most 5 characters"));
+    configuration.Offsets.NameOffset = "0-0";
+    EXPECT_THAT(Run({"help", "set"}).out, HasSubstr("the scenario name: none can be written"));
 }
 
 struct HelpCase : testing::TableRow {
@@ -127,10 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HelpTest,
     ::testing::Values(HelpCase{"Version", {"--version"}, "ardvane-cli 1.0\n"},
                       HelpCase{"Help", {"--help"}, "Usage: ardvane-cli COMMAND"},
-                      HelpCase{"ShortHelp", {"-h"}, "Exit status: 0 done"},
+                      HelpCase{"ShortHelp", {"-h"}, "Exit status:\n  0  done\n"},
                       HelpCase{"SetHelp", {"set", "--help"}, "--dry-run"},
                       HelpCase{"ListHelp", {"list", "-h"}, "Usage: ardvane-cli list FOLDER"},
-                      HelpCase{"RestoreHelp", {"restore", "--help"}, "restore SET [FILE...]"},
+                      HelpCase{
+                          "RestoreHelp", {"restore", "--help"}, "restore SET|latest [FILE...]"},
+                      HelpCase{"HelpCommand", {"help"}, "Usage: ardvane-cli COMMAND"},
+                      HelpCase{"HelpOfACommand", {"help", "config"}, "Usage: ardvane-cli config"},
+                      HelpCase{"RestoreSaysRestored", {"help", "restore"}, "were restored)"},
+                      HelpCase{"ListGivesOnlyItsStatuses",
+                               {"list", "--help"},
+                               "Exit status:\n  0  listed\n  1  out of memory\n  2  "},
+                      HelpCase{"SetGivesTheDefaultNameLimit",
+                               {"set", "--help"},
+                               "the scenario name: at most 31 characters"},
                       HelpCase{"BackupsHelp", {"backups", "--help"}, "--names"}),
     testing::RowId());
 

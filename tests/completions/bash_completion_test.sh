@@ -16,7 +16,7 @@ offered() {
         printf "%s\n" "${COMPREPLY[@]}"' "$completion" "$@"
 }
 
-check every_command "backups|find|list|restore|set|show" ardvane-cli ""
+check every_command "backups|config|find|help|list|restore|set|show" ardvane-cli ""
 check a_command_from_its_start "restore" ardvane-cli re
 check options_of_the_program "--help|--version" ardvane-cli --
 check an_option_of_set "--dry-run" ardvane-cli set GAME1.SAV --d
@@ -31,8 +31,11 @@ check nothing_after_the_folder_of_list "" ardvane-cli list sub ""
 check only_folders_for_every_place_of_find "my folder|sub" ardvane-cli find sub ""
 check a_folder_with_a_space "my folder" ardvane-cli list 'my\ f'
 check a_folder_with_a_space_in_quotes "my folder" ardvane-cli list '"my f'
-check the_backup_sets "$set_name" ardvane-cli restore ""
+check the_backup_sets "$set_name|latest" ardvane-cli restore ""
 check a_backup_set_from_its_start "$set_name" ardvane-cli restore "${set_name:0:4}"
+check the_newest_set_from_its_start "latest" ardvane-cli restore la
+check an_option_of_restore "--dry-run" ardvane-cli restore "$set_name" --d
+check commands_for_help "config" ardvane-cli help co
 check no_backup_set_of_another_start "" ardvane-cli restore x
 check savegames_after_the_set "$savegames_and_folders" ardvane-cli restore "$set_name" ""
 check savegames_for_the_window "$savegames_and_folders" ardvane ""

@@ -20,7 +20,7 @@ offered() {
         cut -f1 | sed 's|/$||'
 }
 
-check every_command "backups|find|list|restore|set|show" ardvane-cli ""
+check every_command "backups|config|find|help|list|restore|set|show" ardvane-cli ""
 check a_command_from_its_start "restore" ardvane-cli re
 check an_option_of_set "--dry-run" ardvane-cli set GAME1.SAV --d
 check a_value_of_gold "max" ardvane-cli set GAME1.SAV --gold ""
@@ -30,7 +30,7 @@ check savegames_after_an_option_value "$savegames_and_folders" ardvane-cli set -
 check only_folders_for_list "my folder|sub" ardvane-cli list ""
 check only_folders_for_every_place_of_find "my folder|sub" ardvane-cli find sub ""
 check a_folder_with_a_space "my folder" ardvane-cli list 'my\ f'
-check the_backup_sets "$set_name" ardvane-cli restore ""
+check the_backup_sets "$set_name|latest" ardvane-cli restore ""
 check savegames_after_the_set "$savegames_and_folders" ardvane-cli restore "$set_name" ""
 check savegames_for_the_window "$savegames_and_folders" ardvane ""
 check_against_help

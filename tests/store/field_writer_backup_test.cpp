@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,6 +58,12 @@ class SaveWithBackupsTest : public ::testing::Test {
 
     std::vector<NotWrittenSaveGame> Save() { return saved.Save({}, files, Options()); }
     BackupOptions Options() { return {backups, keep, &backupFiles}; }
+    BackupOptions WithReport(BackupReport& report) {
+        BackupOptions options = Options();
+        options.Origin = BackupOrigin::Set;
+        options.Report = &report;
+        return options;
+    }
 
     // The set folders, in the order of their names.
     std::vector<std::string> Sets() const {
@@ -171,6 +178,42 @@ TEST_F(SaveWithBackupsTest, ASaveGameThatCannotBeCopiedIsNotWritten) {
     EXPECT_TRUE(Written("A.SAV"));
     EXPECT_TRUE(Written("C.SAV"));
     EXPECT_THAT(OnlySetManifest().Files, ElementsAre(Kept(0, "A.SAV"), Kept(2, "C.SAV")));
+}
+
+// The command that asked for the save learns the set made, and the set says what made it.
+TEST_F(SaveWithBackupsTest, ReportsTheSetItMade) {
+    BackupReport report;
+
+    EXPECT_THAT(saved.Save({}, files,
+                           BackupOptions{.Folder = backups,
+                                         .Keep = keep,
+                                         .Files = &backupFiles,
+                                         .Origin = BackupOrigin::Set,
+                                         .Report = &report}),
+                IsEmpty());
+
+    ASSERT_THAT(Sets(), SizeIs(1));
+    EXPECT_EQ(backups + report.MadeSet + "/", Sets()[0]);
+    EXPECT_EQ(OnlySetManifest().Origin, BackupOrigin::Set);
+    EXPECT_EQ(report.Failure, std::nullopt);
+}
+
+// ... or the folder the system refused to make, and why, so it can be named to the user.
+TEST_F(SaveWithBackupsTest, ReportsTheFolderThatCouldNotBeMade) {
+    backupFiles.failMakeFolder = [this](const std::string& path) { return path == backups; };
+    backupFiles.makeFolderError = EROFS;
+    BackupReport report;
+
+    EXPECT_THAT(saved.Save({}, files,
+                           BackupOptions{.Folder = backups,
+                                         .Keep = keep,
+                                         .Files = &backupFiles,
+                                         .Origin = BackupOrigin::Set,
+                                         .Report = &report}),
+                SizeIs(3));
+
+    EXPECT_EQ(report.MadeSet, "");
+    EXPECT_EQ(report.Failure, (FolderFailure{backups, EROFS}));
 }
 
 struct SetFault : testing::TableRow {

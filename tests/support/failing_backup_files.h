@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class FailingBackupFiles : public BackupFiles {
     std::function<bool(const std::string& path)> failMakeFolder = [](const std::string&) {
         return false;
     };
+    // The system's reason a failed folder gives.
+    int makeFolderError = EACCES;
     std::function<bool(const std::string& path)> failCopy = [](const std::string&) {
         return false;
     };
@@ -33,7 +36,11 @@ class FailingBackupFiles : public BackupFiles {
     std::vector<std::string>* log = nullptr;
 
     FolderMade MakeFolder(const std::string& path) override {
-        return failMakeFolder(path) ? FolderMade::Failed : system_.MakeFolder(path);
+        if (failMakeFolder(path)) {
+            errno = makeFolderError;
+            return FolderMade::Failed;
+        }
+        return system_.MakeFolder(path);
     }
     std::optional<TimeStamp> CopyFile(int sourceDescriptor, const std::string& path) override {
         Log("copy " + path);

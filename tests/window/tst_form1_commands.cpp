@@ -269,9 +269,10 @@ class Form1Commands : public QObject {
             u"and 2 more"_s);
     }
 
-    // Save first copies the savegames it writes over into a set of its own. A savegame that
-    // cannot be copied keeps its bytes and its change and is named in the error box under its
-    // own reason; the other one is written, and the next Save writes it with a set of its own.
+    // Save first copies the savegames it writes over into a set of its own, which says that a
+    // Save in the window made it. A savegame that cannot be copied keeps its bytes and its
+    // change and is named in the error box under its own reason; the other one is written, and
+    // the next Save writes it with a set of its own.
     void saveBacksUpWhatItWritesOver() {
         Harness h;
         h.Add({"ONE.SAV", "One", 1000, 5, 6});
@@ -299,6 +300,7 @@ class Form1Commands : public QObject {
         const auto first = ardvane::ReadManifest(sets[0]);
         QVERIFY(first);
         QCOMPARE(first->Files.size(), 1u);
+        QCOMPARE(first->Origin, ardvane::BackupOrigin::WindowSave);
         QCOMPARE(first->Files[0].Folder, h.PathOf(""));
         QCOMPARE(first->Files[0].FileName, std::string("TWO.SAV"));
         QCOMPARE(fixture::ReadFile(sets[0] + "TWO.SAV"), twoBefore);

@@ -56,7 +56,10 @@ class RestoreTest : public ::testing::Test {
 
     std::vector<NotRestoredFile> Restore(int keep = DefaultBackupsKeptForTests) {
         return RestoreBackedUpFiles(setFolder, saved, files,
-                                    {backups.Folder(), keep, &backupFiles});
+                                    {.Folder = backups.Folder(),
+                                     .Keep = keep,
+                                     .Files = &backupFiles,
+                                     .Origin = BackupOrigin::Restore});
     }
     std::string Place() const { return folder.PathOf("GAME.SAV"); }
     // The sets other than the one restored from.
@@ -78,12 +81,14 @@ class RestoreTest : public ::testing::Test {
 };
 
 TEST_F(RestoreTest, CopiesTheBytesAndTheSavedTimeBackAfterBackingUpWhatItReplaces) {
+    EXPECT_EQ(RestoreProblem(setFolder, saved[0], files), std::nullopt);
     EXPECT_THAT(Restore(), IsEmpty());
     EXPECT_EQ(folder.Read("GAME.SAV"), kSaved);
     EXPECT_EQ(ModifiedOf(Place()), kSavedTime);
     const std::vector<CataloguedSet> sets = NewSets();
     ASSERT_EQ(sets.size(), 1u);
     ASSERT_EQ(sets[0].Manifest.Files.size(), 1u);
+    EXPECT_EQ(sets[0].Manifest.Origin, BackupOrigin::Restore);
     const BackedUpFile& replaced = sets[0].Manifest.Files[0];
     EXPECT_EQ(replaced.Folder, folder.Folder());
     EXPECT_EQ(replaced.FileName, "GAME.SAV");
@@ -120,12 +125,14 @@ struct PlaceCase : testing::TableRow {
 
 class RestorePlaceTest : public RestoreTest, public ::testing::WithParamInterface<PlaceCase> {};
 
-// Whatever now holds the place stays as it is, and nothing is backed up.
+// Whatever now holds the place stays as it is, and nothing is backed up. The check beforehand
+// tells the same reason.
 TEST_P(RestorePlaceTest, LeavesAPlaceThatCannotTakeTheSaveGameAlone) {
     const std::string other = backups.Folder() + "elsewhere";
     std::ofstream(other) << "not to be touched";
     std::filesystem::remove(Place());
     GetParam().make(Place(), other);
+    EXPECT_EQ(RestoreProblem(setFolder, saved[0], files), GetParam().reason);
     EXPECT_THAT(Restore(), ElementsAre(NotRestoredFile{saved[0], GetParam().reason}));
     std::ifstream kept(other);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not to be touched");
@@ -179,6 +186,7 @@ TEST_F(RestoreTest, AFailedWriteInPlaceIsReported) {
 
 TEST_F(RestoreTest, ACopyGoneFromTheSetIsReported) {
     std::filesystem::remove(setFolder + saved[0].StoredName);
+    EXPECT_EQ(RestoreProblem(setFolder, saved[0], files), NotRestoredReason::CopyUnreadable);
     EXPECT_THAT(Restore(),
                 ElementsAre(NotRestoredFile{saved[0], NotRestoredReason::CopyUnreadable}));
     EXPECT_EQ(folder.Read("GAME.SAV"), "written later, and longer than what the set saved");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,6 +111,9 @@ TEST_F(BackupSetTest, MakesAPrivateFolderNamedForTheLocalTime) {
     }
     EXPECT_EQ(set->Manifest().Made, SampleTime());
     EXPECT_THAT(set->Manifest().Files, IsEmpty());
+    EXPECT_EQ(
+        BackupSet::Make(backups, files, SampleTime(), BackupOrigin::Restore)->Manifest().Origin,
+        BackupOrigin::Restore);
 }
 
 TEST_F(BackupSetTest, SetsOfTheSameSecondGetDistinctNames) {
@@ -123,14 +127,24 @@ TEST_F(BackupSetTest, SetsOfTheSameSecondGetDistinctNames) {
                                    "2024-03-01_12-34-56.3"));
 }
 
+// The folder the system refused is told with its reason, so the user can act on it.
 TEST_F(BackupSetTest, NoSetWhenAFolderCannotBeMade) {
+    files.makeFolderError = ENOSPC;
     for (const std::string& failing : {backups, backups + "2024-03-01_12-34-56/"}) {
         files.failMakeFolder = [failing](const std::string& path) { return path == failing; };
-        EXPECT_EQ(BackupSet::Make(backups, files, SampleTime()), std::nullopt) << failing;
+        FolderFailure failure;
+        EXPECT_EQ(BackupSet::Make(backups, files, SampleTime(), BackupOrigin::Set, &failure),
+                  std::nullopt)
+            << failing;
+        EXPECT_EQ(failure, (FolderFailure{failing, ENOSPC}));
     }
     files.failMakeFolder = [](const std::string&) { return false; };
     state.Write("file", "");
-    EXPECT_EQ(BackupSet::Make(state.Folder() + "file/backups/", files, SampleTime()), std::nullopt);
+    FolderFailure failure;
+    EXPECT_EQ(BackupSet::Make(state.Folder() + "file/backups/", files, SampleTime(),
+                              BackupOrigin::Set, &failure),
+              std::nullopt);
+    EXPECT_EQ(failure, (FolderFailure{state.Folder() + "file/backups/", ENOTDIR}));
 }
 
 // Each copy holds the savegame's bytes with its times to the nanosecond and only its owner may
