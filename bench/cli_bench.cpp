@@ -66,7 +66,7 @@ void SetGoldMax(benchmark::State& state, bool backupsOn) {
             loop.Add(SecondsOf([&] {
                 const std::vector<RawSaveGame> raw = FloorOpenFolder(folder);
                 if (backupsOn) {
-                    RawSaveWithBackup(folder, raw, rawSet);
+                    RawSaveWithBackup(folder, raw, rawSet, RawFlush::WrittenFiles);
                 } else {
                     RawSaveFolder(folder, raw);
                 }
