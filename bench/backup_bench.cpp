@@ -35,8 +35,8 @@ std::size_t BackedUpFiles(const std::string& backupsFolder) {
 
 // A Save of every savegame with backups on (the default Keep, no older set to remove) beside
 // the raw loop, both flushing only the files they wrote; removing one set of that size, as
-// happens after a Save once Keep sets exist, is measured on its own. Each side's set is removed
-// and everything synced between the sides, untimed.
+// happens after a Save once Keep newer copies of its savegames exist, is measured on its own. Each
+// side's set is removed and everything synced between the sides, untimed.
 void SaveWithBackups(benchmark::State& state) {
     const std::string& folder = FolderOf<MostlyDistinctMixed>();
     const FieldOffsets offsets;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -60,22 +61,26 @@ std::size_t RemoveNewSets(const std::string& backupsFolder) {
 }
 
 // A Save of 20 changed savegames with backups (the default Keep) into a backups folder that
-// already holds Keep sets of 9999 copies each, so that the Save makes one too many, beside the
-// same Save into an empty backups folder; both hand the removal of old sets to a thread, as the
-// window does. Between rounds, untimed, the removal of the oldest set is waited for (and
-// measured), the set each Save made is removed and a set of 9999 copies put back.
+// already holds one set more than Keep needs, as a Keep lowered by one leaves it: Keep + 1 sets
+// of 9999 copies each of savegames the Save does not touch, so that its prune removes the oldest.
+// Beside it the same Save into an empty backups folder; both hand the removal of old sets to a
+// thread, as the window does. Between rounds, untimed, the removal of the oldest set is waited for
+// (and measured), the set each Save made is removed and a set of 9999 copies put back.
 void SaveWithFullBackupsFolder(benchmark::State& state) {
     const std::string& folder = FolderOf<MostlyDistinctMixed>();
     EditedFolder saveGames(folder);
     const testing::TempFolder backups;
     BackgroundPruning pruning;
-    const auto inBackground = [&pruning](const PruneRequest& request) { pruning.Request(request); };
+    const auto inBackground = [&pruning](const PruneRequest& request) {
+        pruning.Request(request);
+        return std::size_t{0};
+    };
     const BackupOptions full{backups.Folder() + "full/", DefaultBackupsKept, &SystemBackupFiles(),
                              inBackground};
     const BackupOptions empty{backups.Folder() + "empty/", DefaultBackupsKept, &SystemBackupFiles(),
                               inBackground};
     std::int64_t oldestMade = 1'000'000'000;
-    for (int set = 0; set < DefaultBackupsKept; ++set) {
+    for (int set = 0; set <= DefaultBackupsKept; ++set) {
         AddOldSet(full.Folder, oldestMade + set);
     }
     SyncFileSystemOf(folder);
@@ -90,8 +95,8 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
             fullSide.Add(SecondsOf(
                 [&] { allWritten = saveGames.Save(ChangedSaveGames, full) && allWritten; }));
             removal.Add(SecondsOf([&] { pruning.Wait(); }));
-            pruned = RemoveNewSets(full.Folder) == DefaultBackupsKept - 1 && pruned;
-            AddOldSet(full.Folder, oldestMade + DefaultBackupsKept);
+            pruned = RemoveNewSets(full.Folder) == DefaultBackupsKept && pruned;
+            AddOldSet(full.Folder, oldestMade + DefaultBackupsKept + 1);
             ++oldestMade;
             SyncFileSystemOf(folder);
         };

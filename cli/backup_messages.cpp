@@ -1,6 +1,8 @@
 #include "cli/backup_messages.h"
 
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "cli/byte_escaping.h"
 
@@ -23,12 +25,27 @@ std::string BackupFailedText(const std::string& backupsFolder, const BackupRepor
            "' could not be made in full; check that this folder can be written to" + goOn;
 }
 
+// "removed 3 old backup sets (Keep=20 under [Backups] keeps the 20 newest copies of each
+// savegame)".
+std::string RemovedSetsText(std::size_t removed, int keep) {
+    return "removed " + std::to_string(removed) + " old backup " + (removed == 1 ? "set" : "sets") +
+           " (Keep=" + std::to_string(keep) + " under [Backups] keeps " + NewestCopiesText(keep) +
+           " of each savegame)";
+}
+
 }  // namespace
 
-void TellBackup(const std::string& backupsFolder, const BackupReport& report, bool backupFailed,
-                CliOutput& output) {
+std::string NewestCopiesText(int keep) {
+    return keep == 1 ? "the newest copy" : "the " + std::to_string(keep) + " newest copies";
+}
+
+void TellBackup(const BackupOptions& backup, bool backupFailed, CliOutput& output) {
+    const BackupReport& report = *backup.Report;
     if (backupFailed) {
-        output.Complain(BackupFailedText(backupsFolder, report));
+        output.Complain(BackupFailedText(backup.Folder, report));
+    }
+    if (report.RemovedSets > 0) {
+        output.Complain(RemovedSetsText(report.RemovedSets, backup.Keep));
     }
     if (output.errIsTerminal && !report.MadeSet.empty()) {
         output.Complain("backup set " + report.MadeSet +

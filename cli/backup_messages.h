@@ -7,11 +7,14 @@
 
 namespace ardvane::cli {
 
-// What set and restore tell of their backup. When savegames were left alone for want of a
-// backup: why none could be made (the folder the system would not make and its reason, or the
-// backups folder) and how to go on without. On a terminal, and only there (a script's log stays
-// quiet): the set made and the command that undoes the change.
-void TellBackup(const std::string& backupsFolder, const BackupReport& report, bool backupFailed,
-                CliOutput& output);
+// What set and restore tell of their backup, which backup.Report describes. When savegames were
+// left alone for want of a backup: why none could be made (the folder the system would not make
+// and its reason, or the backups folder) and how to go on without. When old sets were removed:
+// how many, and the rule that let them go. On a terminal, and only there (a script's log stays
+// quiet on success): the set made and the command that undoes the change.
+void TellBackup(const BackupOptions& backup, bool backupFailed, CliOutput& output);
+
+// What Keep keeps of each savegame: "the newest copy", "the 20 newest copies".
+std::string NewestCopiesText(int keep);
 
 }  // namespace ardvane::cli

@@ -118,20 +118,20 @@ int RestoreFiles(const std::string& setFolder, const std::vector<BackedUpFile>& 
                  const Configuration& configuration, const StoreServices& services,
                  CliOutput& output) {
     BackupReport report;
-    const auto notRestored = RestoreBackedUpFiles(setFolder, files, *services.files,
-                                                  {.Folder = services.backupsFolder,
-                                                   .Keep = configuration.BackupsKept,
-                                                   .Files = services.backupFiles,
-                                                   .PruneOldSets = services.pruneBackupSets,
-                                                   .Origin = BackupOrigin::Restore,
-                                                   .Report = &report});
+    const BackupOptions backup{.Folder = services.backupsFolder,
+                               .Keep = configuration.BackupsKept,
+                               .Files = services.backupFiles,
+                               .PruneOldSets = services.pruneBackupSets,
+                               .Origin = BackupOrigin::Restore,
+                               .Report = &report};
+    const auto notRestored = RestoreBackedUpFiles(setFolder, files, *services.files, backup);
     bool backupFailed = false;
     for (const NotRestoredFile& file : notRestored) {
         output.Complain("'" + PrintableBytes(PlaceOf(file.File)) +
                         "' not restored: " + NotRestoredReasonText(file.Reason));
         backupFailed = backupFailed || file.Reason == NotRestoredReason::BackupFailed;
     }
-    TellBackup(services.backupsFolder, report, backupFailed, output);
+    TellBackup(backup, backupFailed, output);
     return notRestored.empty() ? kDone : kNotAllWritten;
 }
 

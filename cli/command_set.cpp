@@ -173,13 +173,14 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
         folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
     }
     BackupReport report;
-    const auto notWritten = WriteChangedSaveGames(folders, configuration.Offsets, *services.files,
-                                                  {.Folder = services.backupsFolder,
-                                                   .Keep = configuration.BackupsKept,
-                                                   .Files = services.backupFiles,
-                                                   .PruneOldSets = services.pruneBackupSets,
-                                                   .Origin = BackupOrigin::Set,
-                                                   .Report = &report});
+    const BackupOptions backup{.Folder = services.backupsFolder,
+                               .Keep = configuration.BackupsKept,
+                               .Files = services.backupFiles,
+                               .PruneOldSets = services.pruneBackupSets,
+                               .Origin = BackupOrigin::Set,
+                               .Report = &report};
+    const auto notWritten =
+        WriteChangedSaveGames(folders, configuration.Offsets, *services.files, backup);
     bool all = true;
     bool backupFailed = false;
     for (std::size_t folder = 0; folder < folders.size(); ++folder) {
@@ -190,7 +191,7 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
             backupFailed = backupFailed || saveGame.Reason == NotWrittenReason::BackupFailed;
         }
     }
-    TellBackup(services.backupsFolder, report, backupFailed, output);
+    TellBackup(backup, backupFailed, output);
     return all;
 }
 

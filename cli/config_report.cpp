@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <algorithm>
 
+#include "cli/backup_messages.h"
 #include "cli/byte_escaping.h"
 #include "cli/field_fault_text.h"
 #include "cli/json_output.h"
@@ -82,7 +83,7 @@ std::string KeepText(const ConfigExplanation& explanation, const std::string& ba
     if (keep == 0) {
         return "off (Keep=0): set and Save write without copying the savegames first";
     }
-    return "the newest " + std::to_string(keep) + " sets are kept in " +
+    return "keeping " + NewestCopiesText(keep) + " of each savegame in " +
            (backupsFolder.empty() ? std::string("(no folder known: set HOME or XDG_STATE_HOME)")
                                   : PrintableBytes(backupsFolder));
 }

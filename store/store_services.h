@@ -21,7 +21,7 @@ struct StoreServices {
     std::string backupsFolder = BackupsFolder(CurrentUserEnvironment());
     BackupFiles* backupFiles = &SystemBackupFiles();
     // Removes the old backup sets after a Save or a restore.
-    std::function<void(const PruneRequest&)> pruneBackupSets = PruneBackupSets;
+    PruneFunction pruneBackupSets = PruneBackupSets;
     // The configuration found beside the program or in the XDG folders.
     std::function<Configuration()> loadConfiguration = [] { return LoadConfiguration(); };
     // Where that configuration is looked for, to explain it.

@@ -2,6 +2,7 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,7 +215,11 @@ bool TForm1::SaveAndReport() {
         result =
             SaveChanges(list_, saveGameFolder_, offsets_, *scenarioList_, *services_.store.files,
                         {services_.store.backupsFolder, backupsKept_, services_.store.backupFiles,
-                         [this](const PruneRequest& request) { pruning_.Request(request); },
+                         [this](const PruneRequest& request) {
+                             // Removed later, on a thread of its own: none yet.
+                             pruning_.Request(request);
+                             return std::size_t{0};
+                         },
                          BackupOrigin::WindowSave});
     }
     if (!result.WriterRan) {

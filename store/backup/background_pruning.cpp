@@ -5,7 +5,7 @@
 
 namespace ardvane {
 
-BackgroundPruning::BackgroundPruning(Prune prune) : prune_(std::move(prune)) {}
+BackgroundPruning::BackgroundPruning(PruneFunction prune) : prune_(std::move(prune)) {}
 
 BackgroundPruning::~BackgroundPruning() {
     {

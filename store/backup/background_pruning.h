@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -17,9 +16,7 @@ namespace ardvane {
 // work.
 class BackgroundPruning {
   public:
-    using Prune = std::function<void(const PruneRequest&)>;
-
-    explicit BackgroundPruning(Prune prune = PruneBackupSets);
+    explicit BackgroundPruning(PruneFunction prune = PruneBackupSets);
     ~BackgroundPruning();
     BackgroundPruning(const BackgroundPruning&) = delete;
     BackgroundPruning& operator=(const BackgroundPruning&) = delete;
@@ -32,7 +29,7 @@ class BackgroundPruning {
   private:
     void Work();
 
-    Prune prune_;
+    PruneFunction prune_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<PruneRequest> waiting_;

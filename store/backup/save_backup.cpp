@@ -35,8 +35,13 @@ bool SaveBackup::Complete() {
 }
 
 void SaveBackup::RemoveOldSets() {
-    if (complete_) {
+    if (!complete_) {
+        return;
+    }
+    const std::size_t removed =
         options_.PruneOldSets({options_.Folder, options_.Keep, set_->Name()});
+    if (options_.Report != nullptr) {
+        options_.Report->RemovedSets = removed;
     }
 }
 

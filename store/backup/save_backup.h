@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,16 +14,19 @@ namespace ardvane {
 struct BackupReport {
     std::string MadeSet;                   // the finished set's name; "" when none was made
     std::optional<FolderFailure> Failure;  // the folder the set could not be made in, and why
+    // The old sets removed once the savegames were written; none when a thread of the caller's
+    // own removes them later.
+    std::size_t RemovedSets = 0;
 };
 
 // Where Save keeps copies of the savegames it writes over, and how many sets.
 struct BackupOptions {
     std::string Folder;  // the backups folder, ending in '/'
-    int Keep = 0;        // the newest sets kept; 0 makes no backups
+    int Keep = 0;        // the newest copies kept of each savegame; 0 makes no backups
     BackupFiles* Files = &SystemBackupFiles();
-    // Called once the savegames are written, to remove the sets beyond Keep: at once, unless the
-    // caller hands the work to a thread of its own (BackgroundPruning).
-    std::function<void(const PruneRequest&)> PruneOldSets = PruneBackupSets;
+    // Called once the savegames are written, to remove the sets Keep no longer needs: at once,
+    // unless the caller hands the work to a thread of its own (BackgroundPruning).
+    PruneFunction PruneOldSets = PruneBackupSets;
     BackupOrigin Origin = BackupOrigin::Unknown;  // what makes the set, for its manifest
     BackupReport* Report = nullptr;               // told what the backup did, when given
 
@@ -43,7 +46,7 @@ class SaveBackup {
     // safely on disk; the set is then removed.
     bool Complete();
 
-    // Once the set is complete: has the sets beyond Keep removed.
+    // Once the set is complete: has the sets that Keep no longer needs removed.
     void RemoveOldSets();
 
   private:

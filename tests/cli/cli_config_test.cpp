@@ -48,7 +48,7 @@ TEST_F(ConfigTest, WithoutAFileTheDefaultsHold) {
                   "  [SzenarioName] LineEndChar=26  default\n"
                   "  [Backups] Keep=20              default\n"
                   "\n"
-                  "Backups: the newest 20 sets are kept in " +
+                  "Backups: keeping the 20 newest copies of each savegame in " +
                   state.PathOf("backups/") + "\n");
 }
 

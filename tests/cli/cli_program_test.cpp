@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "tests/desktop/command.h"
@@ -120,6 +121,43 @@ TEST_F(ProgramTest, FindsTheConfigurationWhereItSaysAndHoldsToIt) {
     EXPECT_EQ(Run({"set", saves.PathOf("GAME.SAV"), "--gold", "5"}).exitCode, 0);
     EXPECT_EQ(Gold(), 5);
     EXPECT_TRUE(std::filesystem::exists(state.PathOf("ardvane/backups")));
+}
+
+// A script that sets one savegame a run keeps the backups of every savegame it wrote; a run
+// that lets old sets go says how many, also when no person is reading.
+TEST_F(ProgramTest, SaysHowManyOldBackupSetsARunRemoved) {
+    std::filesystem::create_directories(config.PathOf("ardvane"));
+    WriteFile(config.PathOf("ardvane/Quenmark.cfg"), "[Backups]\nKeep=2\n");
+    saves.Write("TWO.SAV", saves.Read("GAME.SAV"));
+    const std::string one = saves.PathOf("GAME.SAV");
+    const std::string two = saves.PathOf("TWO.SAV");
+    for (const char* gold : {"1", "2"}) {
+        for (const std::string& saveGame : {one, two}) {
+            const CommandResult run = Run({"set", saveGame, "--gold", gold});
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_THAT(run.errors, IsEmpty());
+        }
+    }
+    const auto sets = [this] {
+        return std::distance(std::filesystem::directory_iterator(state.PathOf("ardvane/backups")),
+                             std::filesystem::directory_iterator());
+    };
+    EXPECT_EQ(sets(), 4);
+
+    const CommandResult both = Run({"set", one, two, "--gold", "3"});
+    EXPECT_EQ(both.exitCode, 0);
+    EXPECT_EQ(both.errors,
+              "ardvane-cli: removed 2 old backup sets (Keep=2 under [Backups] keeps the 2 newest "
+              "copies of each savegame)\n");
+    EXPECT_EQ(sets(), 3);
+
+    const CommandResult restored = Run({"restore", "latest", "GAME.SAV"});
+    EXPECT_EQ(restored.exitCode, 0);
+    EXPECT_EQ(restored.errors,
+              "ardvane-cli: removed 1 old backup set (Keep=2 under [Backups] keeps the 2 newest "
+              "copies of each savegame)\n");
+    EXPECT_EQ(sets(), 3);
+    EXPECT_EQ(Gold(), 2);
 }
 
 TEST_F(ProgramTest, HelpAndMistakesSayWhatToDo) {

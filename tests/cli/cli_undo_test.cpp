@@ -84,6 +84,32 @@ TEST_F(UndoTest, BackupsTellWhatMadeEachSet) {
                             HasSubstr("1 savegame  made by restore\n")));
 }
 
+// Keep counts the copies of each savegame: another savegame's set stays, the older copy of the
+// same one goes, and the run says so before the undo line. Keep=0 makes no backups and leaves
+// the old ones alone.
+TEST_F(UndoTest, KeepCountsTheCopiesOfEachSaveGameAndOffLeavesOldSetsAlone) {
+    configuration.BackupsKept = 1;
+    EXPECT_THAT(Run({"set", PathOf("ONE.SAV"), "--gold", "1"}).err, IsEmpty());
+    EXPECT_THAT(Run({"set", PathOf("TWO.SAV"), "--gold", "1"}).err, IsEmpty());
+    ASSERT_THAT(Sets(), SizeIs(2));
+    const std::string twoSet = Sets()[1].Name;
+
+    errIsTerminal = true;
+    const CliRun run = Run({"set", PathOf("ONE.SAV"), "--gold", "2"});
+    ASSERT_THAT(Sets(), SizeIs(2));
+    EXPECT_EQ(Sets()[0].Name, twoSet);
+    EXPECT_EQ(run.err,
+              "ardvane-cli: removed 1 old backup set (Keep=1 under [Backups] keeps the newest "
+              "copy of each savegame)\n" +
+                  UndoLine(Sets()[1].Name));
+
+    errIsTerminal = false;
+    configuration.BackupsKept = 0;
+    const std::vector<CataloguedSet> before = Sets();
+    EXPECT_THAT(Run({"set", PathOf("ONE.SAV"), "--gold", "3"}).err, IsEmpty());
+    EXPECT_EQ(Sets(), before);
+}
+
 // --dry-run names, file by file, what would be put back and what would be left alone, and
 // touches nothing.
 TEST_F(UndoTest, RestoreDryRunTellsFileByFile) {

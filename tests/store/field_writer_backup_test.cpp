@@ -366,14 +366,15 @@ TEST_F(SaveWithBackupsTest, EverySaveMakesItsOwnSet) {
     EXPECT_EQ(saved.folder.Read("A.SAV").substr(0, 7), "Second\x1a");
 }
 
-// Once the savegames are written (removing sets can take long), only the newest Keep sets
-// stay, the new one among them.
-TEST_F(SaveWithBackupsTest, KeepsTheNewestSets) {
+// Once the savegames are written (removing sets can take long), only the sets holding the
+// newest Keep copies of a savegame stay, the new one among them, and the report tells how many
+// went.
+TEST_F(SaveWithBackupsTest, KeepsTheSetsOfTheNewestCopies) {
     keep = 2;
     for (const char* name : {"old-1", "old-2", "old-3"}) {
         std::filesystem::create_directories(backups + name);
         std::ofstream(backups + name + "/manifest.txt")
-            << ManifestText({{1'000'000'000 + name[4], 0}, {}});
+            << ManifestText({{1'000'000'000 + name[4], 0}, {Kept(0, "A.SAV")}});
     }
     std::size_t setsAtFirstWrite = 0;
     files.writeFault = [&](const std::string&, std::int64_t) {
@@ -381,9 +382,11 @@ TEST_F(SaveWithBackupsTest, KeepsTheNewestSets) {
         return WriteFault::None;
     };
 
-    EXPECT_THAT(Save(), IsEmpty());
+    BackupReport report;
+    EXPECT_THAT(saved.Save({}, files, WithReport(report)), IsEmpty());
 
     EXPECT_EQ(setsAtFirstWrite, 4u);
+    EXPECT_EQ(report.RemovedSets, 2u);
 
     const std::vector<std::string> sets = Sets();
     ASSERT_THAT(sets, SizeIs(2));

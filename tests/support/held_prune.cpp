@@ -1,6 +1,7 @@
 #include "tests/support/held_prune.h"
 
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 
 namespace ardvane::testing {
@@ -19,7 +20,7 @@ HeldPrune::~HeldPrune() {
     }
 }
 
-BackgroundPruning::Prune HeldPrune::Function() {
+PruneFunction HeldPrune::Function() {
     return [this](const PruneRequest& request) {
         std::call_once(first_, [this] {
             firstBegan_.set_value(std::this_thread::get_id());
@@ -30,6 +31,7 @@ BackgroundPruning::Prune HeldPrune::Function() {
         }
         const std::lock_guard lock(mutex_);
         done_.push_back(request);
+        return std::size_t{0};
     };
 }
 

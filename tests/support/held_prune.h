@@ -9,14 +9,15 @@
 
 namespace ardvane::testing {
 
-// A prune of backup sets that only records what it was asked, and holds its first request until
-// released, so a test can see what goes on while old sets are being removed. A request whose
-// JustMade is "failing" throws. A test fails rather than hangs when a step never comes.
+// A prune of backup sets that only records what it was asked, removing nothing, and holds its
+// first request until released, so a test can see what goes on while old sets are being
+// removed. A request whose JustMade is "failing" throws. A test fails rather than hangs when a step
+// never comes.
 class HeldPrune {
   public:
     ~HeldPrune();
 
-    BackgroundPruning::Prune Function();
+    PruneFunction Function();
 
     // Waits until the first request began; the thread it runs on, none when it never began.
     std::thread::id FirstBegan();

@@ -88,7 +88,7 @@ class Harness {
     int backupsKept = ardvane::DefaultBackupsKept;
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
     // Removes old backup sets; empty: the program's own removal.
-    std::function<void(const ardvane::PruneRequest&)> pruneBackupSets;
+    ardvane::PruneFunction pruneBackupSets;
     std::string givenPath;  // handed to the window before it shows, as the command line does
     std::string lastOpenedRecord =
         QFile::encodeName(stateFolder.path()).toStdString() + "/ardvane/last-opened";
