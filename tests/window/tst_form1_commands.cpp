@@ -89,6 +89,17 @@ std::vector<std::string> BackupSets(const Harness& h) {
     return sets;
 }
 
+// A finished set made long before any Save of a test, holding a copy of one savegame.
+void AddOldSet(const Harness& h, const std::string& name, const std::string& folder,
+               const std::string& fileName) {
+    const std::string set = h.BackupsFolder() + name + '/';
+    std::filesystem::create_directories(set);
+    const ardvane::TimeStamp made{fixture::kFirstStamp - 3600, 0};
+    QVERIFY(fixture::WriteFile(set + fileName, "copy"));
+    QVERIFY(fixture::WriteFile(
+        set + "manifest.txt", ardvane::ManifestText({made, {{fileName, folder, fileName, made}}})));
+}
+
 }  // namespace
 
 class Form1Commands : public QObject {
@@ -325,6 +336,31 @@ class Form1Commands : public QObject {
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
         QVERIFY(!std::filesystem::exists(h.BackupsFolder()));
+    }
+
+    // Keep counts the copies of each savegame, in the window as in ardvane-cli: with Keep=1 a
+    // Save lets the older set of the savegame it wrote go, in the background, and keeps the only
+    // set of another savegame.
+    void saveKeepsTheNewestCopiesOfEachSaveGame() {
+        Harness h;
+        h.backupsKept = 1;
+        h.Add({"ONE.SAV", "One", 1000, 5, 6});
+        AddOldSet(h, "2024-01-01_00-00-00", h.PathOf(""), "ONE.SAV");
+        AddOldSet(h, "2024-01-01_00-00-01", "/elsewhere/", "TWO.SAV");
+        QVERIFY(h.Start());
+        OpenAndChangeGold(h);
+
+        h.Click(form1::SaveButton);
+        QCOMPARE(h.dialogs.shown.back().text, kSaved);
+        QTRY_COMPARE(BackupSets(h).size(), 2u);
+
+        const std::vector<std::string> sets = BackupSets(h);
+        QCOMPARE(sets[0], h.BackupsFolder() + "2024-01-01_00-00-01/");
+        const auto made = ardvane::ReadManifest(sets[1]);
+        QVERIFY(made);
+        QCOMPARE(made->Origin, ardvane::BackupOrigin::WindowSave);
+        QCOMPARE(made->Files.size(), 1u);
+        QCOMPARE(made->Files[0].FileName, std::string("ONE.SAV"));
     }
 
     // Save shows its outcome while the old backup sets are still being removed, on a thread of
