@@ -41,6 +41,13 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
         return std::nullopt;
     }
     std::string bytes;
+    // Room for the whole file at once: pruning reads manifests of thousands of savegames, and
+    // growing the text block by block costs more than reading it.
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0) {
+        bytes.reserve(
+            std::min(limit, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0))));
+    }
     std::array<char, FileBlockSize> block;
     ssize_t count = 0;
     while (bytes.size() < limit) {

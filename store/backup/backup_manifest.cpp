@@ -230,6 +230,7 @@ std::optional<BackupManifest> ParseManifest(std::string_view text) {
         return std::nullopt;
     }
     BackupManifest manifest{*made, {}};
+    manifest.Files.reserve(lines.size() - head - 1);
     if (head > 2) {
         if (!lines[2].starts_with(OriginKey)) {
             return std::nullopt;
