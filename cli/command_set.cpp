@@ -201,7 +201,7 @@ std::optional<std::string> SpoiledFileReason(const std::string& path, const Save
                                              std::int64_t fieldsEnd) {
     const std::string leave = ": not written (--force writes it anyway)";
     if (entry.Identity.Size < fieldsEnd) {
-        return std::to_string(entry.Identity.Size) + " bytes; the fields end at byte " +
+        return "has " + std::to_string(entry.Identity.Size) + " bytes; the fields end at byte " +
                std::to_string(fieldsEnd) + leave;
     }
     if (!HoldsSaveGameHeader(path)) {

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LookAlikeTest,
     ::testing::Values(
         LookAlikeRow{"TooShort", WithGameHeader(SaveGameBytes({NameField("Short"), 0, 0, 0, 100})),
-                     "100 bytes; the fields end at byte 570", true},
+                     "has 100 bytes; the fields end at byte 570", true},
         LookAlikeRow{"OtherGame", SaveGameFileBytes(SaveGameKind::OtherGame),
                      "is not recognised as a savegame of the game by its header", false},
         LookAlikeRow{"TagWithoutNameEnd", SaveGameFileBytes(SaveGameKind::TagWithoutNameEnd),
