@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/game_savegames.h"
 #include "tests/support/savegame_bytes.h"
 
 namespace ardvane::bench {
@@ -19,9 +20,9 @@ constexpr std::mt19937::result_type SizeSeed = 20240611;
 std::string SaveGameBytes(int number, std::size_t size) {
     char name[32];
     std::snprintf(name, sizeof name, "Scenario number %d", number);
-    return testing::SaveGameBytes({testing::NameField(name), static_cast<std::uint16_t>(number * 7),
-                                   static_cast<std::uint16_t>(number * 11),
-                                   static_cast<std::uint16_t>(number * 13), size});
+    return testing::WithGameHeader(testing::SaveGameBytes(
+        {testing::NameField(name), static_cast<std::uint16_t>(number * 7),
+         static_cast<std::uint16_t>(number * 11), static_cast<std::uint16_t>(number * 13), size}));
 }
 
 }  // namespace

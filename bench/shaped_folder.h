@@ -8,9 +8,9 @@
 
 namespace ardvane::bench {
 
-// What a benchmark folder holds: count savegames of the default layout, savegame k (from 1)
-// written at time number k % distinctTimes, sizes drawn evenly between smallest and largest
-// bytes from a fixed seed, so every run meets the same folder.
+// What a benchmark folder holds: count savegames of the game in the default layout, savegame k
+// (from 1) written at time number k % distinctTimes, sizes drawn evenly between smallest and
+// largest bytes from a fixed seed, so every run meets the same folder.
 struct FolderShape {
     int count;
     int distinctTimes;

@@ -79,6 +79,7 @@ const QCommandLineOption kHelp(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption kJson(u"json"_s);
 const QCommandLineOption kNames(u"names"_s);
 const QCommandLineOption kDryRun(u"dry-run"_s);
+const QCommandLineOption kForce(u"force"_s);
 const QCommandLineOption kName(u"name"_s, {}, u"TEXT"_s);
 const QCommandLineOption kGold(u"gold"_s, {}, u"N"_s);
 const QCommandLineOption kLumber(u"lumber"_s, {}, u"N"_s);
@@ -106,7 +107,7 @@ void AddOptions(QCommandLineParser& parser, const CommandShape& shape) {
         parser.addOption(kNames);
     }
     if (shape.takesEdits) {
-        parser.addOptions({kName, kGold, kLumber, kOil});
+        parser.addOptions({kName, kGold, kLumber, kOil, kForce});
     }
     if (shape.takesDryRun) {
         parser.addOption(kDryRun);
@@ -193,6 +194,7 @@ std::optional<std::string> ReadInvocation(const CommandShape& shape,
     if (!shape.takesEdits) {
         return std::nullopt;
     }
+    invocation.force = parser.isSet(kForce);
     if (auto mistake = ReadEdits(parser, invocation.edits)) {
         return mistake;
     }

@@ -31,6 +31,8 @@ struct Invocation {
     // Only the names, one a line (backups), for scripts and shell completion.
     bool namesOnly = false;
     bool dryRun = false;
+    // Write files that do not look like savegames of the game too (set).
+    bool force = false;
     Edits edits;
 };
 

@@ -17,6 +17,7 @@
 #include "store/field_writer.h"
 #include "store/file_handle.h"
 #include "store/name_block.h"
+#include "store/savegame_recognition.h"
 #include "store/value_fields.h"
 
 namespace ardvane::cli {
@@ -195,6 +196,46 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
     return all;
 }
 
+// Why a write would spoil the file rather than change a savegame: it ends before the fields
+// the write fills, or it lacks the game's header. Nothing when it looks like a savegame.
+std::optional<std::string> SpoiledFileReason(const std::string& path, const SaveGameEntry& entry,
+                                             std::int64_t fieldsEnd) {
+    const std::string leave = ": not written (--force writes it anyway)";
+    if (entry.Identity.Size < fieldsEnd) {
+        return "has " + std::to_string(entry.Identity.Size) + " bytes; the fields end at byte " +
+               std::to_string(fieldsEnd) + leave;
+    }
+    if (!HoldsSaveGameHeader(path)) {
+        return "is not recognised as a savegame of the game by its header" + leave;
+    }
+    return std::nullopt;
+}
+
+// Takes out of every folder the files a write would spoil, naming each with its reason; true
+// when there were none.
+bool LeaveOutSpoiledFiles(NamedSaveGames& read, const FieldOffsets& offsets, CliOutput& output) {
+    const std::int64_t fieldsEnd = WrittenFieldsEnd(offsets);
+    bool none = true;
+    for (FolderSaveGames& saveGames : read.folders) {
+        std::vector<SaveGameEntry> kept;
+        ByteScenarioList keptNames;
+        auto& entries = saveGames.list.Entries();
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const std::string path = saveGames.folder + entries[index].FileName;
+            if (const auto reason = SpoiledFileReason(path, entries[index], fieldsEnd)) {
+                output.Complain("'" + PrintableBytes(path) + "' " + *reason);
+                none = false;
+            } else {
+                kept.push_back(std::move(entries[index]));
+                keptNames.AppendItem(saveGames.names.ItemBytes(static_cast<int>(index)));
+            }
+        }
+        entries = std::move(kept);
+        saveGames.names = std::move(keptNames);
+    }
+    return none;
+}
+
 // Names the savegames that were not read: a FILE given is a failure, one of a FOLDER's that the
 // window would not list either is only left out. True when none failed.
 bool TellUnreadable(const std::vector<Unreadable>& unreadable, CliOutput& output) {
@@ -236,6 +277,9 @@ int RunSet(const Invocation& invocation, const StoreServices& services, CliOutpu
     BuildNameBlock(configuration.Offsets, newName.value_or(""));
     NamedSaveGames read = ReadNamedSaveGames(checked.paths, configuration.Offsets, *services.files);
     bool written = TellUnreadable(read.unreadable, output);
+    if (!invocation.force) {
+        written = LeaveOutSpoiledFiles(read, configuration.Offsets, output) && written;
+    }
     if (invocation.dryRun) {
         PrintDryRun(read, invocation.edits, newName, configuration.Offsets, *services.files,
                     output);

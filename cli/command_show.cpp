@@ -5,6 +5,7 @@
 #include "cli/savegame_paths.h"
 #include "cli/savegame_reading.h"
 #include "cli/text_output.h"
+#include "store/savegame_recognition.h"
 
 namespace ardvane::cli {
 
@@ -26,8 +27,9 @@ int RunShow(const Invocation& invocation, const StoreServices& services, CliOutp
         return kNotAllWritten;
     }
     const FolderSaveGames& saveGames = read.folders.front();
-    const SaveGameView view{0, saveGames.folder, saveGames.list.Entry(1),
-                            saveGames.names.ItemBytes(0)};
+    const SaveGameEntry& entry = saveGames.list.Entry(1);
+    const SaveGameView view{0, saveGames.folder, entry, saveGames.names.ItemBytes(0),
+                            HoldsSaveGameHeader(saveGames.folder + entry.FileName)};
     output.out += invocation.json ? JsonText(SaveGameJson(view)) : SaveGameText(view);
     return kDone;
 }

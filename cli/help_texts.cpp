@@ -33,17 +33,22 @@ const std::array<CommandText, 8> kCommandTexts{{
      "  0  shown\n"
      "  1  the savegame cannot be read (the reason is named)\n"
      "  2  a usage error, no such savegame, or a configuration that cannot be used\n"},
-    {Command::Set, "set FILE... [--name TEXT] [--gold N] [--lumber N] [--oil N] [--dry-run]",
+    {Command::Set,
+     "set FILE... [--name TEXT] [--gold N] [--lumber N] [--oil N] [--dry-run] [--force]",
      "Writes the given values into every FILE exactly as a Save in the window writes them,\n"
      "with the time stamp set back, after copying each FILE into a new backup set. A FOLDER\n"
      "in place of a FILE stands for every savegame the window lists in it, whatever the\n"
      "letter case of its name. Nothing is written when any option or FILE is wrong, or when\n"
-     "the configuration keeps a field asked for from being written as asked.\n",
+     "the configuration keeps a field asked for from being written as asked. A FILE shorter\n"
+     "than the fields it would get, or without the game's header, is not written unless\n"
+     "--force is given.\n",
      "  --name TEXT   the scenario name: @NAME_LIMIT@\n"
      "  --gold N      N is 0 to 65535, or max\n"
      "  --lumber N\n"
      "  --oil N\n"
-     "  --dry-run     print what would change and write nothing\n",
+     "  --dry-run     print what would change and write nothing\n"
+     "  --force       also write files without the game's header, and files too short for\n"
+     "                the fields (they grow, zeros filling the gap)\n",
      "  0  every savegame written\n"
      "  1  some savegames were not written (each is named with its reason; the others\n"
      "     were written), or memory ran out\n"

@@ -33,6 +33,7 @@ QJsonObject SaveGameJson(const SaveGameView& view) {
     object[u"gold"_s] = view.entry.Gold;
     object[u"lumber"_s] = view.entry.Lumber;
     object[u"oil"_s] = view.entry.Oil;
+    object[u"recognised"_s] = view.recognised;
     return object;
 }
 

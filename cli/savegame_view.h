@@ -13,6 +13,7 @@ struct SaveGameView {
     std::string folder;
     const SaveGameEntry& entry;
     std::string nameBytes;
+    bool recognised = false;  // it holds the game's header (where the command looked)
 
     std::string Path() const { return folder + entry.FileName; }
     // The time stamp a Save sets back: the two-second stamp the store keeps.

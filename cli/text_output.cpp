@@ -21,13 +21,22 @@ std::string PaddedTo(const std::string& text, std::size_t width) {
     return count < width ? text + std::string(width - count, ' ') : text;
 }
 
-std::string TableRow(const std::string& number, const std::string& time,
-                     const std::string (&values)[3], const std::string& file, std::size_t fileWidth,
-                     const std::string& name) {
-    char numbers[80];
-    std::snprintf(numbers, sizeof numbers, "%5s  %-25s  %6s  %6s  %6s  ", number.c_str(),
-                  time.c_str(), values[0].c_str(), values[1].c_str(), values[2].c_str());
-    return numbers + PaddedTo(file, fileWidth) + "  " + name + "\n";
+// The texts of one line of the savegame table, or of its heading.
+struct TableCells {
+    std::string number;
+    std::string time;
+    std::string values[3];
+    std::string recognised;
+    std::string file;
+    std::string name;
+};
+
+std::string TableRow(const TableCells& cells, std::size_t fileWidth) {
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "%5s  %-25s  %6s  %6s  %6s  %-10s  ",
+                  cells.number.c_str(), cells.time.c_str(), cells.values[0].c_str(),
+                  cells.values[1].c_str(), cells.values[2].c_str(), cells.recognised.c_str());
+    return numbers + PaddedTo(cells.file, fileWidth) + "  " + cells.name + "\n";
 }
 
 }  // namespace
@@ -39,13 +48,18 @@ std::string SaveGameTable(const std::vector<SaveGameView>& views) {
         files.push_back(PrintableBytes(view.entry.FileName));
         fileWidth = std::max(fileWidth, CharacterCount(files.back()));
     }
-    std::string table = TableRow("#", "TIME", {"GOLD", "LUMBER", "OIL"}, "FILE", fileWidth, "NAME");
+    std::string table =
+        TableRow({"#", "TIME", {"GOLD", "LUMBER", "OIL"}, "RECOGNISED", "FILE", "NAME"}, fileWidth);
     for (std::size_t index = 0; index < views.size(); ++index) {
         const SaveGameView& view = views[index];
-        table += TableRow(std::to_string(view.number), LocalIsoTime(view.Time()),
-                          {std::to_string(view.entry.Gold), std::to_string(view.entry.Lumber),
-                           std::to_string(view.entry.Oil)},
-                          files[index], fileWidth, view.ShownName());
+        table += TableRow({std::to_string(view.number),
+                           LocalIsoTime(view.Time()),
+                           {std::to_string(view.entry.Gold), std::to_string(view.entry.Lumber),
+                            std::to_string(view.entry.Oil)},
+                           view.recognised ? "yes" : "no",
+                           files[index],
+                           view.ShownName()},
+                          fileWidth);
     }
     return table;
 }
@@ -55,7 +69,8 @@ std::string SaveGameText(const SaveGameView& view) {
            "Time:    " + LocalIsoTime(view.Time()) + "\n" + "Name:    " + view.ShownName() + "\n" +
            "Gold:    " + std::to_string(view.entry.Gold) + "\n" +
            "Lumber:  " + std::to_string(view.entry.Lumber) + "\n" +
-           "Oil:     " + std::to_string(view.entry.Oil) + "\n";
+           "Oil:     " + std::to_string(view.entry.Oil) + "\n" +
+           "Game:    " + (view.recognised ? "recognised" : "not recognised") + "\n";
 }
 
 std::string SaveGameFoldersTable(const std::vector<SaveGameFolder>& folders) {

@@ -1,5 +1,6 @@
 #include "store/field_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -186,6 +187,17 @@ std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const 
                                                       const BackupOptions& backups) {
     const SaveGamesToWrite saveGames{list, folder, port};
     return WriteChangedSaveGames({&saveGames, 1}, offsets, files, backups).front();
+}
+
+std::int64_t WrittenFieldsEnd(const FieldOffsets& offsets) {
+    const ByteSpan name = NameBlockSpan(ParseFieldRange(offsets.NameOffset));
+    std::int64_t end = name.Size > 0 ? name.End() : 0;
+    for (const ValueField& field : ValueFields) {
+        if (const auto span = ValueSpan(ParseFieldRange(offsets.*field.Offset))) {
+            end = std::max(end, span->End());
+        }
+    }
+    return end;
 }
 
 SaveResult SaveChanges(SaveGameList& list, const std::string& folder, const FieldOffsets& offsets,

@@ -53,6 +53,10 @@ std::vector<std::vector<NotWrittenSaveGame>> WriteChangedSaveGames(
     std::span<const SaveGamesToWrite> folders, const FieldOffsets& offsets,
     FileAccess& files = SystemFileAccess(), const BackupOptions& backups = {});
 
+// Where the last byte a Save writes under offsets ends: a file shorter than this grows, zeros
+// filling the gap, when it is written.
+std::int64_t WrittenFieldsEnd(const FieldOffsets& offsets);
+
 struct SaveResult {
     bool WriterRan = false;  // false when the list was empty: nothing was done
     std::vector<NotWrittenSaveGame> NotWritten;

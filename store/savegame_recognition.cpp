@@ -26,7 +26,7 @@ std::string_view LastComponent(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool HoldsSaveGameHeader(const Header& header) {
+bool IsSaveGameHeader(const Header& header) {
     return std::string_view(header.data() + kTagOffset, kTag.size()) == kTag &&
            std::memchr(header.data(), kNameEnd, kNameFieldSize) != nullptr;
 }
@@ -47,15 +47,10 @@ bool ReadHeader(int descriptor, Header& header) {
     return true;
 }
 
-}  // namespace
-
 // O_NONBLOCK keeps a FIFO from blocking the open, O_NOFOLLOW refuses a link, and fstat turns
 // away whatever else is no regular file before anything is read.
-std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, const char* name,
-                                                      EntryOpener& opener) {
-    if (!IsSaveGameName(LastComponent(name))) {
-        return std::nullopt;
-    }
+std::optional<RecognisedSaveGame> LookIntoSaveGameAt(int folderDescriptor, const char* name,
+                                                     EntryOpener& opener) {
     const int descriptor = opener.Open(folderDescriptor, name,
                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -65,7 +60,7 @@ std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, cons
     Header header;
     const bool recognised = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
                             status.st_size >= static_cast<off_t>(kSaveGameHeaderSize) &&
-                            ReadHeader(descriptor, header) && HoldsSaveGameHeader(header);
+                            ReadHeader(descriptor, header) && IsSaveGameHeader(header);
     ::close(descriptor);
     if (!recognised) {
         return std::nullopt;
@@ -73,8 +68,22 @@ std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, cons
     return RecognisedSaveGame{TimeStampOf(status.st_mtim)};
 }
 
+}  // namespace
+
+std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, const char* name,
+                                                      EntryOpener& opener) {
+    if (!IsSaveGameName(LastComponent(name))) {
+        return std::nullopt;
+    }
+    return LookIntoSaveGameAt(folderDescriptor, name, opener);
+}
+
 std::optional<RecognisedSaveGame> RecogniseSaveGame(const std::string& path) {
     return RecogniseSaveGameAt(AT_FDCWD, path.c_str());
+}
+
+bool HoldsSaveGameHeader(const std::string& path) {
+    return LookIntoSaveGameAt(AT_FDCWD, path.c_str(), SystemEntryOpener()).has_value();
 }
 
 }  // namespace ardvane

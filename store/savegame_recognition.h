@@ -28,4 +28,8 @@ std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, cons
 // The same for the file at path.
 std::optional<RecognisedSaveGame> RecogniseSaveGame(const std::string& path);
 
+// Whether the file at path holds the game's header, whatever its name: what a savegame named
+// on a command line is judged by. Read the same way, never through a link nor waiting.
+bool HoldsSaveGameHeader(const std::string& path);
+
 }  // namespace ardvane

@@ -104,7 +104,7 @@ _ardvane_cli() {
     if [[ ${COMP_WORDS[COMP_CWORD]} == -* ]]; then
         case $command in
             find | list | show | config) _ardvane_words --json --help ;;
-            set) _ardvane_words --name --gold --lumber --oil --dry-run --help ;;
+            set) _ardvane_words --name --gold --lumber --oil --dry-run --force --help ;;
             backups) _ardvane_words --json --names --help ;;
             restore) _ardvane_words --dry-run --help ;;
             help) _ardvane_words --help ;;

@@ -62,6 +62,7 @@ complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l name -x -d 'The sce
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l gold -x -a max -d 'Gold, 0 to 65535'
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l lumber -x -a max -d 'Lumber, 0 to 65535'
 complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l oil -x -a max -d 'Oil, 0 to 65535'
+complete -c ardvane-cli -n '__ardvane_cli_command_is set' -l force -d "Also write files without the game's header or too short"
 complete -c ardvane-cli -n '__ardvane_cli_command_is set restore' -l dry-run -d 'Print what would change and write nothing'
 complete -c ardvane-cli -n '__ardvane_cli_command_is find' -a '(__fish_complete_directories)'
 complete -c ardvane-cli -n '__ardvane_cli_command_is list; and __ardvane_cli_operands_before 0' \

@@ -102,9 +102,9 @@ TEST_F(FolderTest, ListsAsATableWithBytesThatAreNoTextEscaped) {
     const CliRun run = Run({"list", saves.Folder()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, HasSubstr("    1  2026-12-13T01:02:04+05:30   40000     500   65535  "
-                                   "new.sav      Night ☺Harbouré\n"));
+                                   "yes         new.sav      Night ☺Harbouré\n"));
     EXPECT_THAT(run.out, HasSubstr("    2  2021-06-07T08:09:10+05:30       1       2       3  "
-                                   "caf\\xe9.SAV  Plain\n"));
+                                   "yes         caf\\xe9.SAV  Plain\n"));
     EXPECT_THAT(run.out, Not(HasSubstr("LINK.SAV")));
 }
 
@@ -119,7 +119,7 @@ TEST_F(FolderTest, ShowsOneSaveGame) {
     EXPECT_EQ(Run({"show", PathOf("OLD.SAV")}).out,
               "File:    " + PathOf("OLD.SAV") +
                   "\nTime:    2020-01-02T03:04:04+05:30\nName:    Forest Run\n"
-                  "Gold:    1000\nLumber:  2000\nOil:     3000\n");
+                  "Gold:    1000\nLumber:  2000\nOil:     3000\nGame:    recognised\n");
 }
 
 TEST_F(FolderTest, ShowingALinkEndsWithOne) {
@@ -132,7 +132,8 @@ TEST_F(FolderTest, ShowingALinkEndsWithOne) {
 TEST_F(CliTest, AFolderNamedInBytesThatAreNoText) {
     const std::string folder = saves.PathOf("d\xff\xfe");
     std::filesystem::create_directory(folder);
-    saves.Write("d\xff\xfe/GAME.SAV", SaveGameBytes({NameField("Forest"), 1, 2, 3}));
+    saves.Write("d\xff\xfe/GAME.SAV",
+                WithGameHeader(SaveGameBytes({NameField("Forest"), 1, 2, 3})));
     const CliRun listed = Run({"list", folder});
     EXPECT_THAT(listed.out, HasSubstr("GAME.SAV"));
     const CliRun listedJson = Run({"list", folder, "--json"});
@@ -171,7 +172,8 @@ TEST_F(FolderTest, SetWritesEveryNamedSaveGameEvenWhereNothingChanges) {
 TEST_F(FolderTest, SetAFolderWritesEverySavegameTheWindowLists) {
     Add("game03.sav", "Lower", 5, 5, 5, kMiddle);
     std::filesystem::create_directory(PathOf("DIR.SAV"));
-    saves.Write("DIR.SAV/INSIDE.SAV", SaveGameBytes({NameField("Inside"), 9, 9, 9}));
+    saves.Write("DIR.SAV/INSIDE.SAV",
+                WithGameHeader(SaveGameBytes({NameField("Inside"), 9, 9, 9})));
     const CliRun run = Run({"set", saves.Path(), PathOf("OLD.SAV"), "--gold", "77"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* fileName : {"OLD.SAV", "new.sav", "caf\xe9.SAV", "game03.sav"}) {
@@ -260,8 +262,8 @@ TEST_F(FolderTest, WithBackupsOffSetMakesNoSet) {
 TEST_F(CliTest, OneSetSpansEveryFolderOfOneCommand) {
     std::filesystem::create_directory(saves.PathOf("a"));
     std::filesystem::create_directory(saves.PathOf("b"));
-    saves.Write("a/GAME.SAV", SaveGameBytes({NameField("A"), 1, 1, 1}));
-    saves.Write("b/GAME.SAV", SaveGameBytes({NameField("B"), 2, 2, 2}));
+    saves.Write("a/GAME.SAV", WithGameHeader(SaveGameBytes({NameField("A"), 1, 1, 1})));
+    saves.Write("b/GAME.SAV", WithGameHeader(SaveGameBytes({NameField("B"), 2, 2, 2})));
     EXPECT_EQ(Run({"set", PathOf("a/GAME.SAV"), PathOf("b/GAME.SAV"), "--oil", "5"}).exitCode, 0);
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);

@@ -103,8 +103,9 @@ class DryRunTest : public CliTest, public ::testing::WithParamInterface<DryRunRo
   protected:
     void SetUp() override {
         // Bytes of a pattern outside the name, so a field moved anywhere reads something.
-        saves.Write("GAME.SAV", SaveGameBytes({NameField("Forest Run"), 1000, 2000, 3000,
-                                               kSaveGameSize, Filler::Pattern}));
+        saves.Write("GAME.SAV",
+                    WithGameHeader(SaveGameBytes({NameField("Forest Run"), 1000, 2000, 3000,
+                                                  kSaveGameSize, Filler::Pattern})));
         configuration.Offsets = GetParam().offsets;
     }
 

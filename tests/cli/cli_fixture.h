@@ -15,6 +15,7 @@
 #include "tests/support/failing_file_access.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_times.h"
+#include "tests/support/game_savegames.h"
 #include "tests/support/savegame_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -49,7 +50,7 @@ class CliTest : public ::testing::Test {
     // modification time at an odd second, so the two-second stamp differs from it.
     void Add(const std::string& fileName, const std::string& name, std::uint16_t gold,
              std::uint16_t lumber, std::uint16_t oil, std::time_t modified) const {
-        saves.Write(fileName, SaveGameBytes({NameField(name), gold, lumber, oil}));
+        saves.Write(fileName, WithGameHeader(SaveGameBytes({NameField(name), gold, lumber, oil})));
         saves.SetModificationTime(fileName, modified);
     }
 

@@ -10,6 +10,7 @@
 
 #include "tests/desktop/command.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/game_savegames.h"
 #include "tests/support/savegame_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,7 +31,8 @@ QJsonObject JsonOf(const std::string& text) {
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        saves.Write("GAME.SAV", SaveGameBytes({NameField("Forest Run"), 1000, 2000, 3000}));
+        saves.Write("GAME.SAV",
+                    WithGameHeader(SaveGameBytes({NameField("Forest Run"), 1000, 2000, 3000})));
     }
 
     CommandResult Run(std::vector<std::string> arguments,
@@ -169,7 +171,7 @@ TEST_F(ProgramTest, HelpAndMistakesSayWhatToDo) {
     EXPECT_EQ(noFile.errors,
               "ardvane-cli: no FILE given\n"
               "Usage: ardvane-cli set FILE... [--name TEXT] [--gold N] [--lumber N] "
-              "[--oil N] [--dry-run]\n"
+              "[--oil N] [--dry-run] [--force]\n"
               "Try 'ardvane-cli set --help'.\n");
     EXPECT_EQ(Run({"frob"}).errors,
               "ardvane-cli: 'frob' is not a command\n"

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown option '--bogus'\nUsage: ardvane-cli list FOLDER [--json]\n"
                   "Try 'ardvane-cli list --help'.\n"},
         UsageCase{"SingleDashUnknownOption",
-                  {"set", "GAME/GAME.SAV", "--gold", "1", "-force"},
-                  "unknown option '-force'"},
+                  {"set", "GAME/GAME.SAV", "--gold", "1", "-bogus"},
+                  "unknown option '-bogus'"},
         UsageCase{"OptionOfAnotherCommand", {"set", "GAME/GAME.SAV", "--json"}, "'--json'"},
         UsageCase{"OneArgumentTooMany",
                   {"show", "GAME/GAME.SAV", "GAME/notes.txt"},

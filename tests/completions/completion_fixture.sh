@@ -14,7 +14,13 @@ PATH="$(dirname "$program"):$PATH"
 export PATH
 mkdir -p "$work/saves/my folder" "$work/saves/sub"
 cd "$work/saves"
-head -c 600 /dev/zero >GAME1.SAV
+# A savegame of the game: a name ended by byte 26, "War2" at byte 40, 600 bytes in all.
+{
+    printf 'Game\032'
+    head -c 35 /dev/zero
+    printf 'War2'
+    head -c 556 /dev/zero
+} >GAME1.SAV
 touch game2.sav Mixed.Sav notes.txt GAME1.SAV.bak sub/DEEP.SAV sub/readme
 ardvane-cli set GAME1.SAV --gold 1 >/dev/null
 set_name="$(ardvane-cli backups --names)"

@@ -6,6 +6,7 @@
 
 #include "tests/desktop/command.h"
 #include "tests/desktop/program_session.h"
+#include "tests/support/game_savegames.h"
 #include "tests/support/savegame_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -56,8 +57,9 @@ class CliThenWindowTest : public ::testing::Test {
 };
 
 TEST_F(CliThenWindowTest, TheWindowShowsWhatSetWrote) {
-    ASSERT_TRUE(folder_.Write("GAME.SAV", SaveGameBytes({NameField("Forest Run"), 1000, 2000, 3000,
-                                                         640, Filler::Pattern})));
+    ASSERT_TRUE(
+        folder_.Write("GAME.SAV", WithGameHeader(SaveGameBytes({NameField("Forest Run"), 1000, 2000,
+                                                                3000, 640, Filler::Pattern}))));
     const CommandResult set =
         RunCommand({ARDVANE_CLI_PROGRAM, "set", folder_.PathOf("GAME.SAV"), "--name",
                     "Set From Afar", "--gold", "max", "--lumber", "1234", "--oil", "7"},

@@ -7,18 +7,15 @@
 #include "tests/support/savegame_bytes.h"
 
 namespace ardvane::testing {
-namespace {
 
-std::string Tagged(std::string bytes) {
+std::string WithGameHeader(std::string bytes) {
     bytes = Patched(std::move(bytes), kTagOffset, "War2");
     return Patched(std::move(bytes), kVersionOffset,
                    LittleEndian(kVersion133) + std::string(2, '\0'));
 }
 
-}  // namespace
-
 std::string SaveGameFileBytes(SaveGameKind kind, std::string_view name, std::uint16_t value) {
-    const std::string game = Tagged(SaveGameBytes({NameField(name), value, value, value}));
+    const std::string game = WithGameHeader(SaveGameBytes({NameField(name), value, value, value}));
     switch (kind) {
         case SaveGameKind::Game:
             return game;

@@ -29,6 +29,9 @@ enum class SaveGameKind {
     CutShort,
 };
 
+// bytes with the game's tag and version put in after the name field, as the game writes them.
+std::string WithGameHeader(std::string bytes);
+
 // The bytes of a file of that kind; a Game savegame holds name, gold, lumber and oil.
 std::string SaveGameFileBytes(SaveGameKind kind, std::string_view name = "Orc Campaign 3",
                               std::uint16_t value = 1000);

@@ -9,6 +9,7 @@
 
 #include "cli/cli_run.h"
 #include "form1_fixture.h"
+#include "tests/support/game_savegames.h"
 #include "tests/support/typed_characters.h"
 #include "window/toolkit/edit_box.h"
 
@@ -99,11 +100,12 @@ class CliSetLikeSave : public QObject {
         QFETCH(QStringList, values);
         const fixture::SaveGameFile game{"GAME.SAV", "Tides of \x01 Darkness\x82", 40000, 500,
                                          3000};
+        const std::string bytes = ardvane::testing::WithGameHeader(game.Bytes());
         Harness h;
-        QVERIFY(fixture::WriteFile(h.PathOf("GAME.SAV"), game.Bytes(), kOddStamp));
+        QVERIFY(fixture::WriteFile(h.PathOf("GAME.SAV"), bytes, kOddStamp));
         QTemporaryDir copy;
         const std::string copyPath = QFile::encodeName(copy.path()).toStdString() + "/GAME.SAV";
-        QVERIFY(fixture::WriteFile(copyPath, game.Bytes(), kOddStamp));
+        QVERIFY(fixture::WriteFile(copyPath, bytes, kOddStamp));
 
         QVERIFY(h.Start());
         h.Open();
