@@ -82,6 +82,8 @@ BENCHMARK(SaveFlush)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15);
 BENCHMARK(SaveFlush)
+    ->Arg(999)
+    ->Arg(1000)
     ->Arg(MaxSaveGames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

@@ -101,6 +101,24 @@ std::optional<int> ReadWithoutAccessTime(int descriptor) {
     return flags;
 }
 
+// From this many files on, one sync of the whole file system brings a set to disk sooner than a
+// sync of each file, on a quiet disk and beside a busy one alike; below it, syncing each file
+// spares a Save the wait for other programs' writes.
+constexpr std::size_t kWholeFileSystemFrom = 1000;
+
+// Brings the whole file system of the folder open as folderDescriptor to disk, the named regular
+// files in it among the rest; false when one of them is not there or the sync fails.
+bool SyncFileSystemHolding(int folderDescriptor, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        struct stat status {};
+        if (::fstatat(folderDescriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode)) {
+            return false;
+        }
+    }
+    return ::syncfs(folderDescriptor) == 0;
+}
+
 class PosixBackupFiles final : public BackupFiles {
   public:
     FolderMade MakeFolder(const std::string& path) override {
@@ -145,7 +163,10 @@ class PosixBackupFiles final : public BackupFiles {
     bool FlushFiles(const std::string& folder, const std::vector<std::string>& names) override {
         const int files = OpenFolder(folder);
         const int above = OpenFolder(folder + "..");
-        const bool flushed = files >= 0 && above >= 0 && SyncFilesTogether(files, names, above);
+        const bool flushed =
+            files >= 0 && above >= 0 &&
+            (names.size() >= kWholeFileSystemFrom ? SyncFileSystemHolding(files, names)
+                                                  : SyncFilesTogether(files, names, above));
         CloseIfOpen(files);
         CloseIfOpen(above);
         return flushed;

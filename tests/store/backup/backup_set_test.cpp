@@ -325,6 +325,11 @@ TEST_F(BackupSetTest, FlushesAndRenamesAndFailsForWhatIsMissing) {
     EXPECT_TRUE(SystemBackupFiles().FlushFiles(saves.Folder(), names));
     names.insert(names.begin(), "MISSING.SAV");
     EXPECT_FALSE(SystemBackupFiles().FlushFiles(saves.Folder(), names));
+    names.resize(2000, "COPY1.SAV");
+    EXPECT_FALSE(SystemBackupFiles().FlushFiles(saves.Folder(), names))
+        << "a set of thousands, flushed with its whole file system, still misses a file";
+    names.front() = "COPY0.SAV";
+    EXPECT_TRUE(SystemBackupFiles().FlushFiles(saves.Folder(), names));
     EXPECT_FALSE(SystemBackupFiles().FlushFiles(saves.Folder() + "missing/", {"COPY0.SAV"}));
 
     EXPECT_TRUE(SystemBackupFiles().RenameInFolder(saves.Folder(), "COPY0.SAV", "RENAMED.SAV"));
