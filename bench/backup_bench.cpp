@@ -38,7 +38,7 @@ std::size_t BackedUpFiles(const std::string& backupsFolder) {
 // happens after a Save once Keep newer copies of its savegames exist, is measured on its own. Each
 // side's set is removed and everything synced between the sides, untimed.
 void SaveWithBackups(benchmark::State& state) {
-    const std::string& folder = FolderOf<MostlyDistinctMixed>();
+    const std::string& folder = FolderOf<kMostlyDistinctMixed>();
     const FieldOffsets offsets;
     SaveGameList list;
     testing::VectorScenarioList port;
@@ -47,7 +47,7 @@ void SaveWithBackups(benchmark::State& state) {
     const std::vector<RawSaveGame> raw = RawOpenFolder(folder);
     // Beside the savegames: both are temporary folders, on the same file system.
     const testing::TempFolder backups;
-    const BackupOptions options{backups.Folder() + "store/", DefaultBackupsKept};
+    const BackupOptions options{backups.Folder() + "store/", kDefaultBackupsKept};
     const std::string rawSet = backups.Folder() + "raw/";
     Samples store;
     Samples loop;
@@ -85,8 +85,8 @@ void SaveWithBackups(benchmark::State& state) {
         ratios.push_back(storeSeconds / loopSeconds);
         state.SetIterationTime(storeSeconds);
     }
-    if (!notWritten.empty() || list.AnyEntryChanged() || copies != MaxSaveGames ||
-        raw.size() != MaxSaveGames) {
+    if (!notWritten.empty() || list.AnyEntryChanged() || copies != kMaxSaveGames ||
+        raw.size() != kMaxSaveGames) {
         state.SkipWithError("the store did not back up and write every savegame");
     }
     SetMilliseconds(state, "store_ms", store.Median());

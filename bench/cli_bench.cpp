@@ -21,7 +21,7 @@ namespace {
 using namespace ardvane::cli;
 
 const ShapedFolder& SmallFolder() {
-    static const ShapedFolder folder(TieHeavySmall);
+    static const ShapedFolder folder(kTieHeavySmall);
     return folder;
 }
 
@@ -47,7 +47,7 @@ void SetGoldMax(benchmark::State& state, bool backupsOn) {
     StoreServices services;
     services.backupsFolder = backups.Folder() + "cli/";
     services.loadConfiguration = [backupsOn] {
-        return Configuration{FieldOffsets{}, backupsOn ? DefaultBackupsKept : 0};
+        return Configuration{FieldOffsets{}, backupsOn ? kDefaultBackupsKept : 0};
     };
     const std::string rawSet = backups.Folder() + "raw/";
     Samples cli;
@@ -77,7 +77,7 @@ void SetGoldMax(benchmark::State& state, bool backupsOn) {
         turns.Run(cliSide, loopSide);
         state.SetIterationTime(cli.Last());
     }
-    if (exitCode != 0 || arguments.size() != MaxSaveGames + 4) {
+    if (exitCode != 0 || arguments.size() != kMaxSaveGames + 4) {
         state.SkipWithError("set did not write every savegame");
     }
     SetMilliseconds(state, "cli_ms", cli.Median());

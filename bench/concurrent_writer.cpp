@@ -16,16 +16,16 @@
 namespace ardvane::bench {
 namespace {
 
-constexpr std::size_t BlockSize = std::size_t{1} << 20;
-constexpr int BlocksPerFile = 500;
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr int kBlocksPerFile = 500;
 // Long enough for the writer to fill the page cache and keep the disk busy.
-constexpr auto RampUp = std::chrono::milliseconds(1500);
+constexpr auto kRampUp = std::chrono::milliseconds(1500);
 
 [[noreturn]] void WriteForever(const std::string& path) {
-    const std::vector<char> block(BlockSize, 'w');
+    const std::vector<char> block(kBlockSize, 'w');
     for (;;) {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        for (int written = 0; fd >= 0 && written < BlocksPerFile; ++written) {
+        for (int written = 0; fd >= 0 && written < kBlocksPerFile; ++written) {
             if (write(fd, block.data(), block.size()) < 0) {
                 _exit(1);
             }
@@ -45,7 +45,7 @@ ConcurrentWriter::ConcurrentWriter(const std::string& folder)
     if (process_ < 0) {
         throw std::runtime_error("cannot start the concurrent writer");
     }
-    std::this_thread::sleep_for(RampUp);
+    std::this_thread::sleep_for(kRampUp);
 }
 
 ConcurrentWriter::~ConcurrentWriter() {
@@ -61,7 +61,7 @@ void ConcurrentWriter::Pause() {
 
 void ConcurrentWriter::Resume() {
     kill(process_, SIGCONT);
-    std::this_thread::sleep_for(RampUp);
+    std::this_thread::sleep_for(kRampUp);
 }
 
 }  // namespace ardvane::bench

@@ -33,8 +33,8 @@ void CopyToSet(const std::string& from, const std::string& to) {
     close(source);
 }
 
-constexpr std::size_t FilesSyncedTogether = 256;
-constexpr std::size_t ParallelSyncs = 8;
+constexpr std::size_t kFilesSyncedTogether = 256;
+constexpr std::size_t kParallelSyncs = 8;
 
 void SyncFolder(const std::string& folder, bool wholeFileSystem) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -45,7 +45,7 @@ void SyncFolder(const std::string& folder, bool wholeFileSystem) {
     close(fd);
 }
 
-// fdatasync of each file and fsync of the folder (when not -1), on up to ParallelSyncs threads
+// fdatasync of each file and fsync of the folder (when not -1), on up to kParallelSyncs threads
 // at once.
 void SyncInParallel(const std::vector<int>& files, int folder) {
     std::vector<int> all = files;
@@ -53,9 +53,9 @@ void SyncInParallel(const std::vector<int>& files, int folder) {
         all.push_back(folder);
     }
     std::vector<std::thread> threads;
-    for (std::size_t first = 0; first < std::min(ParallelSyncs, all.size()); ++first) {
+    for (std::size_t first = 0; first < std::min(kParallelSyncs, all.size()); ++first) {
         threads.emplace_back([&all, &files, first] {
-            for (std::size_t index = first; index < all.size(); index += ParallelSyncs) {
+            for (std::size_t index = first; index < all.size(); index += kParallelSyncs) {
                 if (index < files.size()) {
                     fdatasync(all[index]);
                 } else {
@@ -75,8 +75,8 @@ void SyncCopies(const std::string& setFolder, const std::vector<RawSaveGame>& sa
     const int folder = open(setFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int above = open((setFolder + "..").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     std::vector<int> opened;
-    for (std::size_t start = 0; start < saveGames.size(); start += FilesSyncedTogether) {
-        const std::size_t end = std::min(saveGames.size(), start + FilesSyncedTogether);
+    for (std::size_t start = 0; start < saveGames.size(); start += kFilesSyncedTogether) {
+        const std::size_t end = std::min(saveGames.size(), start + kFilesSyncedTogether);
         for (std::size_t index = start; index < end; ++index) {
             const int fd = openat(folder, saveGames[index].name.c_str(), O_RDONLY | O_CLOEXEC);
             sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -13,12 +13,12 @@
 namespace ardvane::bench {
 namespace {
 
-constexpr std::array<off_t, 3> ValueOffsets = {504, 440, 568};
-constexpr std::size_t NameBlockRead = 100;
-constexpr std::size_t NameBlockWritten = 33;
-constexpr std::size_t NameLength = 31;
+constexpr std::array<off_t, 3> kValueOffsets = {504, 440, 568};
+constexpr std::size_t kNameBlockRead = 100;
+constexpr std::size_t kNameBlockWritten = 33;
+constexpr std::size_t kNameLength = 31;
 // From the name's first byte to oil's second: every field of the default layout.
-constexpr std::size_t FieldsEnd = 570;
+constexpr std::size_t kFieldsEnd = 570;
 
 bool IsSaveGameName(std::string_view name) {
     if (name.size() < 4) {
@@ -55,16 +55,16 @@ void ReadFields(const std::string& folder, RawSaveGame& saveGame) {
     if (fd < 0) {
         return;
     }
-    std::array<char, NameBlockRead> name;
+    std::array<char, kNameBlockRead> name;
     const ssize_t nameLength = pread(fd, name.data(), name.size(), 0);
-    saveGame.scenario.assign(name.data(), nameLength > 0 ? NameLength : 0);
-    saveGame.gold = ReadValue(fd, ValueOffsets[0]);
-    saveGame.lumber = ReadValue(fd, ValueOffsets[1]);
-    saveGame.oil = ReadValue(fd, ValueOffsets[2]);
+    saveGame.scenario.assign(name.data(), nameLength > 0 ? kNameLength : 0);
+    saveGame.gold = ReadValue(fd, kValueOffsets[0]);
+    saveGame.lumber = ReadValue(fd, kValueOffsets[1]);
+    saveGame.oil = ReadValue(fd, kValueOffsets[2]);
     close(fd);
 }
 
-std::uint16_t ValueAt(const std::array<char, FieldsEnd>& bytes, off_t offset) {
+std::uint16_t ValueAt(const std::array<char, kFieldsEnd>& bytes, off_t offset) {
     const auto byte = [&](off_t at) { return static_cast<unsigned char>(bytes[at]); };
     return static_cast<std::uint16_t>(byte(offset) | byte(offset + 1) << 8);
 }
@@ -76,13 +76,13 @@ void ReadFieldsInOneGo(int folderFd, RawSaveGame& saveGame) {
         return;
     }
     struct stat status;
-    std::array<char, FieldsEnd> bytes{};
+    std::array<char, kFieldsEnd> bytes{};
     if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
         pread(fd, bytes.data(), bytes.size(), 0) > 0) {
-        saveGame.scenario.assign(bytes.data(), NameLength);
-        saveGame.gold = ValueAt(bytes, ValueOffsets[0]);
-        saveGame.lumber = ValueAt(bytes, ValueOffsets[1]);
-        saveGame.oil = ValueAt(bytes, ValueOffsets[2]);
+        saveGame.scenario.assign(bytes.data(), kNameLength);
+        saveGame.gold = ValueAt(bytes, kValueOffsets[0]);
+        saveGame.lumber = ValueAt(bytes, kValueOffsets[1]);
+        saveGame.oil = ValueAt(bytes, kValueOffsets[2]);
     }
     close(fd);
 }
@@ -102,12 +102,12 @@ void WriteFields(const std::string& path, const RawSaveGame& saveGame) {
     if (fd < 0) {
         return;
     }
-    std::array<char, NameBlockWritten> name{};
+    std::array<char, kNameBlockWritten> name{};
     saveGame.scenario.copy(name.data(), name.size() - 2);
     pwrite(fd, name.data(), name.size(), 0);
-    WriteValue(fd, ValueOffsets[0], saveGame.gold);
-    WriteValue(fd, ValueOffsets[1], saveGame.lumber);
-    WriteValue(fd, ValueOffsets[2], saveGame.oil);
+    WriteValue(fd, kValueOffsets[0], saveGame.gold);
+    WriteValue(fd, kValueOffsets[1], saveGame.lumber);
+    WriteValue(fd, kValueOffsets[2], saveGame.oil);
     const timespec times[2] = {{0, UTIME_OMIT}, {saveGame.modified, 0}};
     futimens(fd, times);
     close(fd);

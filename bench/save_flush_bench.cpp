@@ -36,11 +36,11 @@ std::vector<RawSaveGame> FirstOf(std::vector<RawSaveGame> saveGames, std::size_t
 // raw loop with syncfs, as every Save flushed once. Each side's set is removed untimed.
 void SaveFlush(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const std::string& folder = FolderOf<MostlyDistinctMixed>();
+    const std::string& folder = FolderOf<kMostlyDistinctMixed>();
     EditedFolder saveGames(folder);
     const std::vector<RawSaveGame> raw = FirstOf(RawOpenFolder(folder), count);
     const testing::TempFolder backups;
-    const BackupOptions options{backups.Folder() + "store/", DefaultBackupsKept};
+    const BackupOptions options{backups.Folder() + "store/", kDefaultBackupsKept};
     const std::string rawSet = backups.Folder() + "raw/";
     ConcurrentWriter writer(backups.Folder());
     bool allWritten = true;
@@ -84,7 +84,7 @@ BENCHMARK(SaveFlush)
 BENCHMARK(SaveFlush)
     ->Arg(999)
     ->Arg(1000)
-    ->Arg(MaxSaveGames)
+    ->Arg(kMaxSaveGames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -24,19 +24,19 @@
 namespace ardvane::bench {
 namespace {
 
-constexpr std::size_t ChangedSaveGames = 20;
-constexpr std::string_view OldSetPrefix = "old-";
+constexpr std::size_t kChangedSaveGames = 20;
+constexpr std::string_view kOldSetPrefix = "old-";
 // A small savegame's copy: the removal of a set costs by its files far more than by its bytes.
-constexpr std::size_t CopySize = 600;
+constexpr std::size_t kCopySize = 600;
 
-// A finished set of MaxSaveGames copies, made at made seconds, long before any Save.
+// A finished set of kMaxSaveGames copies, made at made seconds, long before any Save.
 void AddOldSet(const std::string& backupsFolder, std::int64_t made) {
     const std::string folder =
-        backupsFolder + std::string(OldSetPrefix) + std::to_string(made) + '/';
+        backupsFolder + std::string(kOldSetPrefix) + std::to_string(made) + '/';
     std::filesystem::create_directories(folder);
-    const std::string copy(CopySize, 'c');
+    const std::string copy(kCopySize, 'c');
     BackupManifest manifest{{made, 0}, {}};
-    for (int number = 1; number <= MaxSaveGames; ++number) {
+    for (int number = 1; number <= kMaxSaveGames; ++number) {
         char name[32];
         std::snprintf(name, sizeof name, "GAME%04d.SAV", number);
         if (!testing::WriteFile(folder + name, copy)) {
@@ -44,14 +44,14 @@ void AddOldSet(const std::string& backupsFolder, std::int64_t made) {
         }
         manifest.Files.push_back({name, "/games/", name, {made, 0}});
     }
-    testing::WriteFile(folder + std::string(ManifestFileName), ManifestText(manifest));
+    testing::WriteFile(folder + std::string(kManifestFileName), ManifestText(manifest));
 }
 
 // Removes the sets that a Save made, and tells how many old ones are left.
 std::size_t RemoveNewSets(const std::string& backupsFolder) {
     std::size_t oldSets = 0;
     for (const auto& entry : std::filesystem::directory_iterator(backupsFolder)) {
-        if (entry.path().filename().string().starts_with(OldSetPrefix)) {
+        if (entry.path().filename().string().starts_with(kOldSetPrefix)) {
             ++oldSets;
         } else {
             std::filesystem::remove_all(entry.path());
@@ -67,7 +67,7 @@ std::size_t RemoveNewSets(const std::string& backupsFolder) {
 // thread, as the window does. Between rounds, untimed, the removal of the oldest set is waited for
 // (and measured), the set each Save made is removed and a set of 9999 copies put back.
 void SaveWithFullBackupsFolder(benchmark::State& state) {
-    const std::string& folder = FolderOf<MostlyDistinctMixed>();
+    const std::string& folder = FolderOf<kMostlyDistinctMixed>();
     EditedFolder saveGames(folder);
     const testing::TempFolder backups;
     BackgroundPruning pruning;
@@ -75,12 +75,12 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
         pruning.Request(request);
         return std::size_t{0};
     };
-    const BackupOptions full{backups.Folder() + "full/", DefaultBackupsKept, &SystemBackupFiles(),
+    const BackupOptions full{backups.Folder() + "full/", kDefaultBackupsKept, &SystemBackupFiles(),
                              inBackground};
-    const BackupOptions empty{backups.Folder() + "empty/", DefaultBackupsKept, &SystemBackupFiles(),
-                              inBackground};
+    const BackupOptions empty{backups.Folder() + "empty/", kDefaultBackupsKept,
+                              &SystemBackupFiles(), inBackground};
     std::int64_t oldestMade = 1'000'000'000;
-    for (int set = 0; set <= DefaultBackupsKept; ++set) {
+    for (int set = 0; set <= kDefaultBackupsKept; ++set) {
         AddOldSet(full.Folder, oldestMade + set);
     }
     SyncFileSystemOf(folder);
@@ -93,16 +93,16 @@ void SaveWithFullBackupsFolder(benchmark::State& state) {
     for (auto _ : state) {
         const auto saveIntoFull = [&] {
             fullSide.Add(SecondsOf(
-                [&] { allWritten = saveGames.Save(ChangedSaveGames, full) && allWritten; }));
+                [&] { allWritten = saveGames.Save(kChangedSaveGames, full) && allWritten; }));
             removal.Add(SecondsOf([&] { pruning.Wait(); }));
-            pruned = RemoveNewSets(full.Folder) == DefaultBackupsKept && pruned;
-            AddOldSet(full.Folder, oldestMade + DefaultBackupsKept + 1);
+            pruned = RemoveNewSets(full.Folder) == kDefaultBackupsKept && pruned;
+            AddOldSet(full.Folder, oldestMade + kDefaultBackupsKept + 1);
             ++oldestMade;
             SyncFileSystemOf(folder);
         };
         const auto saveIntoEmpty = [&] {
             emptySide.Add(SecondsOf(
-                [&] { allWritten = saveGames.Save(ChangedSaveGames, empty) && allWritten; }));
+                [&] { allWritten = saveGames.Save(kChangedSaveGames, empty) && allWritten; }));
             pruning.Wait();
             RemoveNewSets(empty.Folder);
             SyncFileSystemOf(folder);

@@ -13,9 +13,9 @@
 namespace ardvane::bench {
 namespace {
 
-constexpr std::time_t FirstTime = 1'600'000'000;
-constexpr std::time_t TimeStep = 600;
-constexpr std::mt19937::result_type SizeSeed = 20240611;
+constexpr std::time_t kFirstTime = 1'600'000'000;
+constexpr std::time_t kTimeStep = 600;
+constexpr std::mt19937::result_type kSizeSeed = 20240611;
 
 std::string SaveGameBytes(int number, std::size_t size) {
     char name[32];
@@ -28,13 +28,13 @@ std::string SaveGameBytes(int number, std::size_t size) {
 }  // namespace
 
 ShapedFolder::ShapedFolder(const FolderShape& shape) {
-    std::mt19937 random(SizeSeed);
+    std::mt19937 random(kSizeSeed);
     for (int number = 1; number <= shape.count; ++number) {
         const std::size_t size = shape.smallest + random() % (shape.largest - shape.smallest + 1);
         char name[32];
         std::snprintf(name, sizeof name, "GAME%04d.SAV", number);
         if (!testing::WriteFile(folder_.PathOf(name), SaveGameBytes(number, size),
-                                FirstTime + (number % shape.distinctTimes) * TimeStep)) {
+                                kFirstTime + (number % shape.distinctTimes) * kTimeStep)) {
             throw std::runtime_error("cannot write the savegame " + folder_.PathOf(name));
         }
     }

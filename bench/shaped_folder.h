@@ -18,17 +18,17 @@ struct FolderShape {
     std::size_t largest;
 };
 
-inline constexpr std::size_t SmallSize = 600;
-inline constexpr std::size_t LargeSize = std::size_t{64} * 1024;
+inline constexpr std::size_t kSmallSize = 600;
+inline constexpr std::size_t kLargeSize = std::size_t{64} * 1024;
 
 // Every time stamp shared by about 200 savegames of one size.
-inline constexpr FolderShape TieHeavySmall{MaxSaveGames, 50, SmallSize, SmallSize};
+inline constexpr FolderShape kTieHeavySmall{kMaxSaveGames, 50, kSmallSize, kSmallSize};
 // Sizes from 600 bytes to 64 KiB; all but 99 pairs of savegames with a time of their own.
-inline constexpr FolderShape MostlyDistinctMixed{MaxSaveGames, MaxSaveGames - 99, SmallSize,
-                                                 LargeSize};
+inline constexpr FolderShape kMostlyDistinctMixed{kMaxSaveGames, kMaxSaveGames - 99, kSmallSize,
+                                                  kLargeSize};
 // Sizes from 600 bytes to 64 KiB; every time stamp but one shared by 10 savegames.
-inline constexpr FolderShape TiesOfTenMixed{MaxSaveGames, MaxSaveGames / 10 + 1, SmallSize,
-                                            LargeSize};
+inline constexpr FolderShape kTiesOfTenMixed{kMaxSaveGames, kMaxSaveGames / 10 + 1, kSmallSize,
+                                             kLargeSize};
 
 // A temporary folder of savegames of one shape, removed with its contents.
 class ShapedFolder {

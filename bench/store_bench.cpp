@@ -86,8 +86,8 @@ void StoreOpensFolder(benchmark::State& state, FolderSource source) {
         order.Add(SecondsOf([&] { benchmark::DoNotOptimize(NewestFirstOrder(stamps)); }));
         state.SetIterationTime(open.wall[Store].Last());
     }
-    if (opened.list.SaveGameCount() != MaxSaveGames || floor.size() != MaxSaveGames ||
-        fourReads.size() != MaxSaveGames) {
+    if (opened.list.SaveGameCount() != kMaxSaveGames || floor.size() != kMaxSaveGames ||
+        fourReads.size() != kMaxSaveGames) {
         state.SkipWithError("the store or a loop did not list every savegame");
     }
     SetMilliseconds(state, "store_ms", open.wall[Store].Median());
@@ -100,23 +100,23 @@ void StoreOpensFolder(benchmark::State& state, FolderSource source) {
 }
 
 // Every order of the three sides six times over.
-constexpr int OpenRounds = 36;
+constexpr int kOpenRounds = 36;
 
 void TimedInRounds(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(OpenRounds);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kOpenRounds);
 }
 
-BENCHMARK_CAPTURE(StoreOpensFolder, ties_of_200_600B, &FolderOf<TieHeavySmall>)
+BENCHMARK_CAPTURE(StoreOpensFolder, ties_of_200_600B, &FolderOf<kTieHeavySmall>)
     ->Apply(TimedInRounds);
-BENCHMARK_CAPTURE(StoreOpensFolder, mostly_distinct_600B_64KiB, &FolderOf<MostlyDistinctMixed>)
+BENCHMARK_CAPTURE(StoreOpensFolder, mostly_distinct_600B_64KiB, &FolderOf<kMostlyDistinctMixed>)
     ->Apply(TimedInRounds);
-BENCHMARK_CAPTURE(StoreOpensFolder, ties_of_10_600B_64KiB, &FolderOf<TiesOfTenMixed>)
+BENCHMARK_CAPTURE(StoreOpensFolder, ties_of_10_600B_64KiB, &FolderOf<kTiesOfTenMixed>)
     ->Apply(TimedInRounds);
 
 enum SaveSide { StoreSave, LoopSave };
 
 void SaveFolder(benchmark::State& state) {
-    const std::string& folder = FolderOf<TieHeavySmall>();
+    const std::string& folder = FolderOf<kTieHeavySmall>();
     const FieldOffsets offsets;
     OpenedFolder opened;
     OpenWithStore(opened, folder, offsets);
@@ -150,11 +150,11 @@ void NewestFirstOrderOfFolder(benchmark::State& state, FolderSource source) {
         benchmark::DoNotOptimize(NewestFirstOrder(stamps));
     }
 }
-BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, ties_of_200, &FolderOf<TieHeavySmall>)
+BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, ties_of_200, &FolderOf<kTieHeavySmall>)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, mostly_distinct, &FolderOf<MostlyDistinctMixed>)
+BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, mostly_distinct, &FolderOf<kMostlyDistinctMixed>)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, ties_of_10, &FolderOf<TiesOfTenMixed>)
+BENCHMARK_CAPTURE(NewestFirstOrderOfFolder, ties_of_10, &FolderOf<kTiesOfTenMixed>)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -101,7 +101,7 @@ std::vector<std::string> ConfigWarnings(const ConfigExplanation& explanation) {
     }
     if (explanation.KeepIsNoNumber) {
         warnings.push_back("[Backups] Keep is no whole number (0 or more), so the default " +
-                           std::to_string(DefaultBackupsKept) + " holds");
+                           std::to_string(kDefaultBackupsKept) + " holds");
     }
     for (const FieldFault& fault : explanation.FieldFaults) {
         warnings.push_back(FieldLabel(fault.Field) + ": " +

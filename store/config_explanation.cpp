@@ -19,14 +19,14 @@ struct KnownSection {
 
 std::vector<KnownSection> KnownSections() {
     std::vector<KnownSection> sections;
-    for (const FieldOffsetKey& key : FieldOffsetKeys) {
+    for (const FieldOffsetKey& key : kFieldOffsetKeys) {
         auto known = std::ranges::find(sections, key.Section, &KnownSection::name);
         if (known == sections.end()) {
             known = sections.insert(sections.end(), {key.Section, {}});
         }
         known->keys.push_back(key.Key);
     }
-    sections.push_back({BackupsSection, {KeepKey}});
+    sections.push_back({kBackupsSection, {kKeepKey}});
     return sections;
 }
 
@@ -158,15 +158,16 @@ std::optional<std::string> ValueInFile(const std::optional<std::string>& file,
 }
 
 void ReadSettings(ConfigExplanation& explanation) {
-    for (const FieldOffsetKey& key : FieldOffsetKeys) {
+    for (const FieldOffsetKey& key : kFieldOffsetKeys) {
         explanation.Settings.push_back(
             {key.Section, key.Key, explanation.Effective.Offsets.*key.Member,
              ValueInFile(explanation.File, key.Section, key.Key).has_value()});
     }
-    const auto keep = ValueInFile(explanation.File, BackupsSection, KeepKey);
+    const auto keep = ValueInFile(explanation.File, kBackupsSection, kKeepKey);
     const bool keepIsNumber = keep && ParseBackupsKept(*keep);
-    explanation.Settings.push_back(
-        {BackupsSection, KeepKey, std::to_string(explanation.Effective.BackupsKept), keepIsNumber});
+    explanation.Settings.push_back({kBackupsSection, kKeepKey,
+                                    std::to_string(explanation.Effective.BackupsKept),
+                                    keepIsNumber});
     explanation.KeepIsNoNumber = keep && !keepIsNumber;
 }
 

@@ -9,7 +9,7 @@
 namespace ardvane {
 namespace {
 
-constexpr std::string_view ConfigFileName = "Quenmark.cfg";
+constexpr std::string_view kConfigFileName = "Quenmark.cfg";
 
 // The folder of the running program file with links resolved, ending in '/'; "" when the
 // system does not tell it.
@@ -41,7 +41,7 @@ std::vector<std::string> ConfigSearchFolders(const ConfigSearch& search) {
 }
 
 std::optional<std::string> ConfigFileInFolder(const std::string& folder) {
-    return RegularFileInFolderIgnoringCase(folder, ConfigFileName);
+    return RegularFileInFolderIgnoringCase(folder, kConfigFileName);
 }
 
 std::optional<std::string> FindConfigFile(const ConfigSearch& search) {

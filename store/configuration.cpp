@@ -12,12 +12,12 @@ std::optional<int> ParseBackupsKept(std::string_view text) {
     if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
-    constexpr int Largest = std::numeric_limits<int>::max();
+    constexpr int kLargest = std::numeric_limits<int>::max();
     int value = 0;
     for (const char digit : text) {
         const int next = digit - '0';
-        if (value > (Largest - next) / 10) {
-            return Largest;
+        if (value > (kLargest - next) / 10) {
+            return kLargest;
         }
         value = value * 10 + next;
     }
@@ -25,7 +25,7 @@ std::optional<int> ParseBackupsKept(std::string_view text) {
 }
 
 int BackupsKeptFromText(std::string_view text) {
-    return ParseBackupsKept(text).value_or(DefaultBackupsKept);
+    return ParseBackupsKept(text).value_or(kDefaultBackupsKept);
 }
 
 Configuration LoadConfiguration(const std::optional<std::string>& configPath) {
@@ -33,7 +33,7 @@ Configuration LoadConfiguration(const std::optional<std::string>& configPath) {
         return {};
     }
     return {LoadFieldOffsets(*configPath),
-            BackupsKeptFromText(ReadIniValue(*configPath, BackupsSection, KeepKey, ""))};
+            BackupsKeptFromText(ReadIniValue(*configPath, kBackupsSection, kKeepKey, ""))};
 }
 
 Configuration LoadConfiguration() {

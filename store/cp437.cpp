@@ -9,7 +9,7 @@ namespace ardvane {
 namespace {
 
 // Code page 437 as shown on screen: the control bytes 1-31 and 127 in their graphic forms.
-constexpr char16_t Characters[] =
+constexpr char16_t kCharacters[] =
     u"\u0000☺☻♥♦♣♠•◘○◙♂♀♪♫☼"
     u"►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
     u" !\"#$%&'()*+,-./"
@@ -26,7 +26,7 @@ constexpr char16_t Characters[] =
     u"╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     u"αßΓπΣσµτΦΘΩδ∞φε∩"
     u"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
-static_assert(std::size(Characters) == 256 + 1, "one character per byte value");
+static_assert(std::size(kCharacters) == 256 + 1, "one character per byte value");
 
 using CharacterByte = std::pair<char16_t, unsigned char>;
 using Reverse = std::array<CharacterByte, 256>;
@@ -36,7 +36,7 @@ const Reverse& ByteOfCharacter() {
     static const Reverse reverse = [] {
         Reverse sorted;
         for (std::size_t byte = 0; byte < sorted.size(); ++byte) {
-            sorted[byte] = {Characters[byte], static_cast<unsigned char>(byte)};
+            sorted[byte] = {kCharacters[byte], static_cast<unsigned char>(byte)};
         }
         std::ranges::sort(sorted);
         return sorted;
@@ -54,7 +54,7 @@ const CharacterByte* Find(char16_t character) {
 }  // namespace
 
 char16_t Cp437Character(unsigned char byte) {
-    return Characters[byte];
+    return kCharacters[byte];
 }
 
 std::u16string TextFromCp437(std::string_view bytes) {

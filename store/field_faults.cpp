@@ -80,7 +80,7 @@ void CheckName(const FieldOffsets& offsets, FaultList& faults) {
         return;
     }
     faults.KeepRange(SaveGameField::Name, *range);
-    if (range->Width > MaxNameWidth) {
+    if (range->Width > kMaxNameWidth) {
         faults.Add(SaveGameField::Name, FieldFaultKind::NameTooWide, *range);
         return;
     }
@@ -112,14 +112,14 @@ void CheckValue(SaveGameField field, const std::string& rangeText, FaultList& fa
 
 const FieldOffsetKey& RangeKey(SaveGameField field) {
     // The range texts come first among the keys, in the order of the fields.
-    static_assert(FieldOffsetKeys[0].Member == &FieldOffsets::NameOffset &&
-                  FieldOffsetKeys[3].Member == &FieldOffsets::OilOffset);
-    return FieldOffsetKeys[static_cast<std::size_t>(field)];
+    static_assert(kFieldOffsetKeys[0].Member == &FieldOffsets::NameOffset &&
+                  kFieldOffsetKeys[3].Member == &FieldOffsets::OilOffset);
+    return kFieldOffsetKeys[static_cast<std::size_t>(field)];
 }
 
 const FieldOffsetKey& TerminatorKey() {
-    static_assert(FieldOffsetKeys.back().Member == &FieldOffsets::LineEndChar);
-    return FieldOffsetKeys.back();
+    static_assert(kFieldOffsetKeys.back().Member == &FieldOffsets::LineEndChar);
+    return kFieldOffsetKeys.back();
 }
 
 std::vector<FieldFault> FieldFaults(const FieldOffsets& offsets) {
@@ -127,8 +127,8 @@ std::vector<FieldFault> FieldFaults(const FieldOffsets& offsets) {
     CheckName(offsets, faults);
     constexpr std::array<SaveGameField, 3> valueFields{SaveGameField::Gold, SaveGameField::Lumber,
                                                        SaveGameField::Oil};
-    for (std::size_t index = 0; index < ValueFields.size(); ++index) {
-        CheckValue(valueFields[index], offsets.*ValueFields[index].Offset, faults);
+    for (std::size_t index = 0; index < kValueFields.size(); ++index) {
+        CheckValue(valueFields[index], offsets.*kValueFields[index].Offset, faults);
     }
     faults.AddOverlaps();
     return std::move(faults).Faults();

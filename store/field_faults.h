@@ -13,7 +13,7 @@ enum class SaveGameField { Name, Gold, Lumber, Oil };
 
 enum class FieldFaultKind {
     RangeBeyond32Bits,   // the range's width leaves 32 bits: reading and writing stop
-    NameTooWide,         // wider than MaxNameWidth: reading and writing stop
+    NameTooWide,         // wider than kMaxNameWidth: reading and writing stop
     TerminatorNotAByte,  // LineEndChar is no byte (0 to 255): writing stops
     TerminatorKept,      // the reader keeps the terminator as part of a shorter name, so every
                          // Save adds it to the name

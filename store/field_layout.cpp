@@ -32,7 +32,7 @@ const FieldRange& FieldLayout::Name() {
 const FieldRange& FieldLayout::Value(std::size_t index) {
     std::optional<FieldRange>& value = values_.at(index);
     if (!value) {
-        value = ParseFieldRange(offsets_.*ValueFields[index].Offset);
+        value = ParseFieldRange(offsets_.*kValueFields[index].Offset);
     }
     return *value;
 }
@@ -48,7 +48,7 @@ std::optional<ByteSpan> FieldLayout::CombinedSpan() const {
             Cover(covering, *span);
         }
     }
-    if (covering && covering->Size > MaxCombinedSize) {
+    if (covering && covering->Size > kMaxCombinedSize) {
         return std::nullopt;
     }
     return covering;

@@ -15,12 +15,12 @@ namespace ardvane {
 class FieldLayout {
   public:
     // Fields this far apart still come in one read.
-    static constexpr std::int64_t MaxCombinedSize = 4096;
+    static constexpr std::int64_t kMaxCombinedSize = 4096;
 
     explicit FieldLayout(const FieldOffsets& offsets) : offsets_(offsets) {}
 
     const FieldRange& Name();
-    const FieldRange& Value(std::size_t index);  // index into ValueFields
+    const FieldRange& Value(std::size_t index);  // index into kValueFields
 
     // Once every range is known: the bytes from the first to the last byte that any field
     // takes, when they can be read in one go. Nothing before that, when no field takes a byte,
@@ -30,7 +30,7 @@ class FieldLayout {
   private:
     const FieldOffsets& offsets_;
     std::optional<FieldRange> name_;
-    std::array<std::optional<FieldRange>, ValueFields.size()> values_;
+    std::array<std::optional<FieldRange>, kValueFields.size()> values_;
 };
 
 }  // namespace ardvane

@@ -9,7 +9,7 @@
 namespace ardvane {
 namespace {
 
-constexpr std::size_t MaxEndTextLength = 8;
+constexpr std::size_t kMaxEndTextLength = 8;
 
 bool FitsIn32Bits(std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
@@ -23,7 +23,7 @@ std::optional<FieldRange> FieldRangeWithin32Bits(std::string_view rangeText) {
     const bool hasDash = dash != std::string_view::npos;
     const std::string_view startText = hasDash ? rangeText.substr(0, dash) : std::string_view();
     const std::string_view endText =
-        rangeText.substr(hasDash ? dash + 1 : 0).substr(0, MaxEndTextLength);
+        rangeText.substr(hasDash ? dash + 1 : 0).substr(0, kMaxEndTextLength);
 
     FieldRange range;
     range.Start = NumberTextValue(startText);
@@ -47,7 +47,7 @@ FieldRange ParseFieldRange(std::string_view rangeText) {
 FieldOffsets LoadFieldOffsets(const std::string& configPath) {
     const FieldOffsets defaults;
     FieldOffsets loaded;
-    for (const FieldOffsetKey& value : FieldOffsetKeys) {
+    for (const FieldOffsetKey& value : kFieldOffsetKeys) {
         loaded.*value.Member =
             ReadIniValue(configPath, value.Section, value.Key, defaults.*value.Member);
     }

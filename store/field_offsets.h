@@ -24,7 +24,7 @@ struct FieldOffsetKey {
     std::string FieldOffsets::*Member;
 };
 
-inline constexpr std::array<FieldOffsetKey, 5> FieldOffsetKeys{{
+inline constexpr std::array<FieldOffsetKey, 5> kFieldOffsetKeys{{
     {"SzenarioName", "Offset", &FieldOffsets::NameOffset},
     {"Gold", "Offset", &FieldOffsets::GoldOffset},
     {"Lumber", "Offset", &FieldOffsets::LumberOffset},

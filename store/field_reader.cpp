@@ -54,12 +54,12 @@ bool IsBlankOrControl(char byte) {
 void ReadName(SaveGameFileReads& reads, FieldLayout& layout, ScenarioListPort& port,
               std::string& item) {
     const FieldRange& range = layout.Name();
-    if (range.Width > MaxNameWidth) {
+    if (range.Width > kMaxNameWidth) {
         throw RangeError();
     }
     const ByteSpan span = NameSpan(range);
     const auto size = static_cast<std::size_t>(span.Size);
-    std::array<char, MaxNameWidth> raw;
+    std::array<char, kMaxNameWidth> raw;
     std::fill_n(raw.begin(), size, ' ');  // bytes not in the file stay spaces
     if (size > 0) {
         reads.Read(span.Start, raw.data(), size);
@@ -70,11 +70,11 @@ void ReadName(SaveGameFileReads& reads, FieldLayout& layout, ScenarioListPort& p
 }
 
 void ReadValues(SaveGameFileReads& reads, FieldLayout& layout, SaveGameEntry& entry) {
-    for (std::size_t index = 0; index < ValueFields.size(); ++index) {
+    for (std::size_t index = 0; index < kValueFields.size(); ++index) {
         if (const auto span = ValueSpan(layout.Value(index))) {
-            std::array<unsigned char, ValueSize> value{};  // bytes not in the file stay 0
+            std::array<unsigned char, kValueSize> value{};  // bytes not in the file stay 0
             reads.Read(span->Start, value.data(), value.size());
-            entry.*ValueFields[index].Value = static_cast<std::uint16_t>(value[0] | value[1] << 8);
+            entry.*kValueFields[index].Value = static_cast<std::uint16_t>(value[0] | value[1] << 8);
         }
     }
 }

@@ -19,7 +19,7 @@ struct ByteSpan {
 };
 
 // The name is at most this long; a wider name field is a range error.
-inline constexpr std::int32_t MaxNameWidth = 100;
+inline constexpr std::int32_t kMaxNameWidth = 100;
 
 // How many characters the name box takes for a name field of this range: its width; 0 or less
 // takes any number.
@@ -31,12 +31,12 @@ inline std::int32_t NameLengthLimit(const FieldRange& range) {
 // name field can hold.
 inline std::int32_t LongestName(const FieldRange& range) {
     const std::int32_t limit = NameLengthLimit(range);
-    return limit > 0 ? std::min(limit, MaxNameWidth) : MaxNameWidth;
+    return limit > 0 ? std::min(limit, kMaxNameWidth) : kMaxNameWidth;
 }
 
 // A value's range names its two bytes, so only a range of width 1 is a value field.
-inline constexpr std::int32_t ValueFieldWidth = 1;
-inline constexpr std::int64_t ValueSize = 2;
+inline constexpr std::int32_t kValueFieldWidth = 1;
+inline constexpr std::int64_t kValueSize = 2;
 
 // The name bytes the reader takes: Width bytes from Start, none when Width is 0 or less.
 inline ByteSpan NameSpan(const FieldRange& range) {
@@ -45,10 +45,10 @@ inline ByteSpan NameSpan(const FieldRange& range) {
 
 // The two little-endian bytes of a value, or nothing when the range is not a value field.
 inline std::optional<ByteSpan> ValueSpan(const FieldRange& range) {
-    if (range.Width != ValueFieldWidth) {
+    if (range.Width != kValueFieldWidth) {
         return std::nullopt;
     }
-    return ByteSpan{range.Start, ValueSize};
+    return ByteSpan{range.Start, kValueSize};
 }
 
 }  // namespace ardvane

@@ -27,11 +27,11 @@ bool WriteName(FileAccess& files, int fd, const NameBlock& block) {
 bool WriteValues(FileAccess& files, int fd, const FieldOffsets& offsets,
                  const SaveGameEntry& entry) {
     bool complete = true;
-    for (const ValueField& field : ValueFields) {
+    for (const ValueField& field : kValueFields) {
         if (const auto span = ValueSpan(ParseFieldRange(offsets.*field.Offset))) {
             const std::uint16_t value = entry.*field.Value;
-            const std::array<std::uint8_t, ValueSize> bytes{static_cast<std::uint8_t>(value & 0xFF),
-                                                            static_cast<std::uint8_t>(value >> 8)};
+            const std::array<std::uint8_t, kValueSize> bytes{
+                static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
             complete = WriteInFull(files, fd, span->Start, bytes.data(), bytes.size()) && complete;
         }
     }
@@ -192,7 +192,7 @@ std::vector<NotWrittenSaveGame> WriteChangedSaveGames(SaveGameList& list, const 
 std::int64_t WrittenFieldsEnd(const FieldOffsets& offsets) {
     const ByteSpan name = NameBlockSpan(ParseFieldRange(offsets.NameOffset));
     std::int64_t end = name.Size > 0 ? name.End() : 0;
-    for (const ValueField& field : ValueFields) {
+    for (const ValueField& field : kValueFields) {
         if (const auto span = ValueSpan(ParseFieldRange(offsets.*field.Offset))) {
             end = std::max(end, span->End());
         }

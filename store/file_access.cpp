@@ -91,10 +91,10 @@ class PosixFileAccess final : public FileAccess {
 
     // Read and write rights for everyone the umask allows, as any program creates its files.
     int CreateNewFile(const std::string& path) override {
-        constexpr mode_t Everyone = 0666;
+        constexpr mode_t kEveryone = 0666;
         const int descriptor = RetryIfInterrupted([&] {
             return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          Everyone);
+                          kEveryone);
         });
         return descriptor >= 0 ? descriptor : -1;
     }

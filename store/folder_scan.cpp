@@ -20,9 +20,9 @@ namespace ardvane {
 namespace {
 
 // Name, time, flag, sort key, gold, lumber, oil.
-constexpr int CellsPerEntry = 7;
+constexpr int kCellsPerEntry = 7;
 // Enough for a typical folder without regrowing; larger folders double from here.
-constexpr std::size_t InitialRoom = 256;
+constexpr std::size_t kInitialRoom = 256;
 
 struct FoundSaveGames {
     std::vector<SaveGameEntry> entries;
@@ -37,14 +37,14 @@ SaveGameEntry EntryOf(const char* name, const struct stat& status) {
 
 void Take(FoundSaveGames& found, const char* name, const struct stat& status,
           CellAllocator& allocator) {
-    for (int cell = 0; cell < CellsPerEntry; ++cell) {
+    for (int cell = 0; cell < kCellsPerEntry; ++cell) {
         allocator.Allocate();
     }
     found.entries.push_back(EntryOf(name, status));
     found.sortKeys.push_back(found.entries.back().FileTime);
 }
 
-// Every matching entry in the order the folder delivers them, up to MaxSaveGames. An entry
+// Every matching entry in the order the folder delivers them, up to kMaxSaveGames. An entry
 // that vanishes before its time is read is left out; so is everything of a folder that
 // cannot be opened.
 FoundSaveGames FindSaveGames(const std::string& folder, CellAllocator& allocator) {
@@ -53,10 +53,10 @@ FoundSaveGames FindSaveGames(const std::string& folder, CellAllocator& allocator
     if (!dir) {
         return found;
     }
-    found.entries.reserve(InitialRoom);
-    found.sortKeys.reserve(InitialRoom);
+    found.entries.reserve(kInitialRoom);
+    found.sortKeys.reserve(kInitialRoom);
     const int folderFd = dirfd(dir.get());
-    while (found.entries.size() < static_cast<std::size_t>(MaxSaveGames)) {
+    while (found.entries.size() < static_cast<std::size_t>(kMaxSaveGames)) {
         const dirent* item = readdir(dir.get());
         if (item == nullptr) {
             break;

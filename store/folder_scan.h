@@ -20,7 +20,7 @@ class CellAllocator {
 enum class ScanOutcome { Listed, OutOfMemory };
 
 // Lists every "*.SAV" entry of folder (a path ending in '/'), letter case ignored, hidden
-// entries and folders included, at most MaxSaveGames, newest first. Expects an empty list.
+// entries and folders included, at most kMaxSaveGames, newest first. Expects an empty list.
 // On OutOfMemory everything the scan took is freed and the list is empty.
 ScanOutcome ScanFolder(SaveGameList& list, const std::string& folder, CellAllocator& allocator);
 ScanOutcome ScanFolder(SaveGameList& list, const std::string& folder);

@@ -9,7 +9,7 @@
 namespace ardvane {
 namespace {
 
-constexpr std::size_t MaxValueLength = 1023;
+constexpr std::size_t kMaxValueLength = 1023;
 
 // Compares a name that arrives byte by byte, blanks around it dropped, with a wanted name
 // without regard to letter case. Keeps no copy, so a line of any length costs no memory.
@@ -64,19 +64,19 @@ class StreamedNameMatch {
     bool mismatch_ = false;
 };
 
-// A value that arrives byte by byte: blanks around it dropped, cut to MaxValueLength.
+// A value that arrives byte by byte: blanks around it dropped, cut to kMaxValueLength.
 class TrimmedValue {
   public:
     void Feed(char c) {
         if (IsIniBlank(c)) {
-            if (!value_.empty() && value_.size() + pendingBlanks_.size() < MaxValueLength) {
+            if (!value_.empty() && value_.size() + pendingBlanks_.size() < kMaxValueLength) {
                 pendingBlanks_.push_back(c);
             }
             return;
         }
         value_ += pendingBlanks_;
         pendingBlanks_.clear();
-        if (value_.size() < MaxValueLength) {
+        if (value_.size() < kMaxValueLength) {
             value_.push_back(c);
         }
     }

@@ -8,7 +8,7 @@
 namespace ardvane {
 namespace {
 
-// A name that arrives byte by byte, blanks around it dropped, cut to MaxIniNameLength.
+// A name that arrives byte by byte, blanks around it dropped, cut to kMaxIniNameLength.
 class NameText {
   public:
     void Reset() { *this = NameText(); }
@@ -23,8 +23,8 @@ class NameText {
         text_ += pendingBlanks_;
         pendingBlanks_.clear();
         text_.push_back(c);
-        text_.resize(std::min(text_.size(), MaxIniNameLength));
-        pendingBlanks_.resize(std::min(pendingBlanks_.size(), MaxIniNameLength));
+        text_.resize(std::min(text_.size(), kMaxIniNameLength));
+        pendingBlanks_.resize(std::min(pendingBlanks_.size(), kMaxIniNameLength));
     }
 
     const std::string& Text() const { return text_; }
@@ -57,7 +57,7 @@ class IniNameList {
     bool ValueEnds() { return true; }
 
     std::vector<IniName> Names() && { return std::move(names_); }
-    bool Full() const { return names_.size() >= MaxIniNames; }
+    bool Full() const { return names_.size() >= kMaxIniNames; }
 
   private:
     bool Add(IniNameKind kind, std::size_t line) {

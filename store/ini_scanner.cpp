@@ -11,7 +11,7 @@
 namespace ardvane {
 namespace {
 
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -20,7 +20,7 @@ bool FeedIniFile(const std::string& path, const std::function<bool(std::string_v
     if (descriptor < 0) {
         return false;
     }
-    std::array<char, FileBlockSize> block;
+    std::array<char, kFileBlockSize> block;
     bool firstBlock = true;
     for (;;) {
         const ssize_t count = ::read(descriptor, block.data(), block.size());
@@ -31,8 +31,8 @@ bool FeedIniFile(const std::string& path, const std::function<bool(std::string_v
             break;
         }
         std::string_view bytes(block.data(), static_cast<std::size_t>(count));
-        if (firstBlock && bytes.starts_with(Utf8ByteOrderMark)) {
-            bytes.remove_prefix(Utf8ByteOrderMark.size());
+        if (firstBlock && bytes.starts_with(kUtf8ByteOrderMark)) {
+            bytes.remove_prefix(kUtf8ByteOrderMark.size());
         }
         firstBlock = false;
         if (!feed(bytes)) {

@@ -17,7 +17,7 @@ std::int64_t WrittenNameLength(const FieldRange& range) {
 }  // namespace
 
 ByteSpan NameBlockSpan(const FieldRange& range) {
-    return {range.Start, std::clamp<std::int64_t>(WrittenNameLength(range), 0, MaxNameWidth + 1)};
+    return {range.Start, std::clamp<std::int64_t>(WrittenNameLength(range), 0, kMaxNameWidth + 1)};
 }
 
 std::optional<std::uint8_t> TerminatorByte(const FieldOffsets& offsets) {
@@ -37,7 +37,7 @@ NameBlock BuildNameBlock(const FieldOffsets& offsets, const std::string& name) {
     if (!terminator) {
         throw RangeError();
     }
-    if (name.size() > static_cast<std::size_t>(MaxNameWidth)) {
+    if (name.size() > static_cast<std::size_t>(kMaxNameWidth)) {
         throw RangeError();
     }
     const ByteSpan span = NameBlockSpan(range);

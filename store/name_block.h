@@ -16,7 +16,7 @@ namespace ardvane {
 struct NameBlock {
     std::int64_t Start = 0;
     std::size_t Size = 0;  // the bytes to write
-    std::array<char, MaxNameWidth + 1> Bytes{};
+    std::array<char, kMaxNameWidth + 1> Bytes{};
 };
 
 // The bytes a Save writes for the name field of this range: one byte more than the field, two
@@ -29,7 +29,7 @@ std::optional<std::uint8_t> TerminatorByte(const FieldOffsets& offsets);
 // The block for name under this configuration: one byte more than the name field, two when the
 // field starts the file, cut to its 101 bytes; one of no length is not written. Throws the guard
 // errors of its checks (a range text out of 32 bits, a terminator beyond a byte, a name longer
-// than MaxNameWidth) before anything is written, so it also tells beforehand whether a write can
+// than kMaxNameWidth) before anything is written, so it also tells beforehand whether a write can
 // go through.
 NameBlock BuildNameBlock(const FieldOffsets& offsets, const std::string& name);
 

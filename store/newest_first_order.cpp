@@ -9,9 +9,9 @@
 namespace ardvane {
 namespace {
 
-constexpr int DigitBits = 11;
-constexpr int DigitPasses = 3;  // 33 bits hold a stamp's 32
-constexpr std::uint32_t DigitMask = (1u << DigitBits) - 1;
+constexpr int kDigitBits = 11;
+constexpr int kDigitPasses = 3;  // 33 bits hold a stamp's 32
+constexpr std::uint32_t kDigitMask = (1u << kDigitBits) - 1;
 
 // Indices grouped by stamp, latest stamp first, each group ascending: a stable radix sort of
 // the indices by the inverted stamp, eleven bits a pass, which takes a fraction of the time of
@@ -20,10 +20,10 @@ std::vector<int> IndicesByStamp(const std::vector<std::uint32_t>& stamps) {
     std::vector<int> indices(stamps.size());
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<int> sorted(stamps.size());
-    std::vector<int> starts(std::size_t{1} << DigitBits);
-    for (int pass = 0; pass < DigitPasses; ++pass) {
+    std::vector<int> starts(std::size_t{1} << kDigitBits);
+    for (int pass = 0; pass < kDigitPasses; ++pass) {
         const auto digit = [&](int index) {
-            return (~stamps[static_cast<std::size_t>(index)] >> (pass * DigitBits)) & DigitMask;
+            return (~stamps[static_cast<std::size_t>(index)] >> (pass * kDigitBits)) & kDigitMask;
         };
         std::ranges::fill(starts, 0);
         for (const int index : indices) {

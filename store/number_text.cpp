@@ -7,8 +7,8 @@
 namespace ardvane {
 namespace {
 
-constexpr std::int64_t MaxDecimalMagnitude = std::numeric_limits<std::int32_t>::max();
-constexpr std::uint64_t MaxHexPattern = std::numeric_limits<std::uint32_t>::max();
+constexpr std::int64_t kMaxDecimalMagnitude = std::numeric_limits<std::int32_t>::max();
+constexpr std::uint64_t kMaxHexPattern = std::numeric_limits<std::uint32_t>::max();
 
 // Digits only, at least one, and the value at most maxValue.
 std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base,
@@ -23,7 +23,7 @@ std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base,
 }
 
 std::optional<std::int32_t> ParseHex(std::string_view digits) {
-    const auto pattern = ParseDigits(digits, 16, MaxHexPattern);
+    const auto pattern = ParseDigits(digits, 16, kMaxHexPattern);
     if (!pattern) {
         return std::nullopt;
     }
@@ -35,7 +35,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         text.remove_prefix(1);
     }
-    const auto magnitude = ParseDigits(text, 10, MaxDecimalMagnitude);
+    const auto magnitude = ParseDigits(text, 10, kMaxDecimalMagnitude);
     if (!magnitude) {
         return std::nullopt;
     }

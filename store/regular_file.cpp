@@ -48,7 +48,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
         bytes.reserve(
             std::min(limit, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0))));
     }
-    std::array<char, FileBlockSize> block;
+    std::array<char, kFileBlockSize> block;
     ssize_t count = 0;
     while (bytes.size() < limit) {
         count = ::read(descriptor, block.data(), std::min(block.size(), limit - bytes.size()));

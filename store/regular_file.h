@@ -9,7 +9,7 @@ namespace ardvane {
 enum class Links { Follow, Refuse };
 
 // How much of a file one read or copy step moves.
-inline constexpr std::size_t FileBlockSize = std::size_t{64} * 1024;
+inline constexpr std::size_t kFileBlockSize = std::size_t{64} * 1024;
 
 // Opens path only when it is a regular file, so a FIFO, a device or a folder can never block
 // or feed the caller endlessly. accessMode is O_RDONLY or O_RDWR. -1 when it cannot be opened

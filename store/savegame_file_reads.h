@@ -29,7 +29,7 @@ class SaveGameFileReads {
     int descriptor_;
     std::optional<ByteSpan> covered_;  // what the combined read asked for, when it succeeded
     std::int64_t present_ = 0;         // how many of those bytes the file holds
-    std::array<char, FieldLayout::MaxCombinedSize> combined_;
+    std::array<char, FieldLayout::kMaxCombinedSize> combined_;
 };
 
 }  // namespace ardvane

@@ -8,7 +8,7 @@
 
 namespace ardvane {
 
-inline constexpr int MaxSaveGames = 9999;
+inline constexpr int kMaxSaveGames = 9999;
 
 struct SaveGameEntry {
     std::string FileName;        // bytes as the folder holds them, without the folder

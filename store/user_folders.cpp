@@ -10,7 +10,7 @@
 namespace ardvane {
 namespace {
 
-constexpr std::string_view ProgramFolderName = "ardvane/";
+constexpr std::string_view kProgramFolderName = "ardvane/";
 
 bool IsAbsolute(std::string_view path) {
     return !path.empty() && path.front() == '/';
@@ -82,12 +82,12 @@ std::vector<std::string> ConfigFolders(const UserEnvironment& environment) {
     std::vector<std::string> folders;
     const std::string configHome = BaseFolder(environment, environment.ConfigHome, ".config");
     if (!configHome.empty()) {
-        folders.push_back(Joined(configHome, ProgramFolderName));
+        folders.push_back(Joined(configHome, kProgramFolderName));
     }
     const std::string configDirs =
         environment.ConfigDirs.empty() ? "/etc/xdg" : environment.ConfigDirs;
     for (const std::string& folder : AbsoluteEntries(configDirs)) {
-        folders.push_back(Joined(folder, ProgramFolderName));
+        folders.push_back(Joined(folder, kProgramFolderName));
     }
     return folders;
 }
@@ -97,7 +97,7 @@ std::string StateFolder(const UserEnvironment& environment) {
     if (stateHome.empty()) {
         return "";
     }
-    return Joined(stateHome, ProgramFolderName);
+    return Joined(stateHome, kProgramFolderName);
 }
 
 std::string BackupsFolder(const UserEnvironment& environment) {

@@ -17,7 +17,7 @@ struct ValueField {
 };
 
 // In the order in which they are read and written.
-inline constexpr std::array<ValueField, 3> ValueFields{{
+inline constexpr std::array<ValueField, 3> kValueFields{{
     {&FieldOffsets::GoldOffset, &SaveGameEntry::Gold},
     {&FieldOffsets::LumberOffset, &SaveGameEntry::Lumber},
     {&FieldOffsets::OilOffset, &SaveGameEntry::Oil},

@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
     if (!ShowActivated(form)) {
         return Fail("the window did not become active");
     }
-    form.findChild<QPushButton*>(QString::fromLatin1(form1::OpenButton))->click();
+    form.findChild<QPushButton*>(QString::fromLatin1(form1::kOpenButton))->click();
     QCoreApplication::processEvents();
     const int loaded = form.SaveGames().SaveGameCount();
     if (loaded != static_cast<int>(std::size(kSaveGames)) || !dialogs.boxes.isEmpty()) {

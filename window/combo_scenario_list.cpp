@@ -27,7 +27,7 @@ void ComboScenarioList::SetNameLengthLimit(int width) {
 // The monotonic clock is read without a system call.
 void ComboScenarioList::PumpEvents() {
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ < PumpInterval) {
+    if (now - lastPump_ < kPumpInterval) {
         return;
     }
     lastPump_ = now;

@@ -21,12 +21,12 @@ class ComboScenarioList : public ScenarioListPort {
     void AppendItem(const std::string& nameBytes) override;
     std::string ItemBytes(int index) const override;
     void SetNameLengthLimit(int width) override;
-    // Lets paint and timer events through once PumpInterval has passed since the last time,
+    // Lets paint and timer events through once kPumpInterval has passed since the last time,
     // so a long reading or writing repaints often without a system call per savegame; the
     // user's input waits until the work is done.
     void PumpEvents() override;
 
-    static constexpr std::chrono::milliseconds PumpInterval{5};
+    static constexpr std::chrono::milliseconds kPumpInterval{5};
 
   private:
     QComboBox& list_;

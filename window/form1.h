@@ -30,27 +30,27 @@ class EditBox;
 // controls by them. What each layout name is:
 namespace form1 {
 
-inline constexpr char Window[] = "Form1";
-inline constexpr char Title[] = "Label4";
-inline constexpr char InfoButton[] = "Button1";
-inline constexpr char ScenarioGroup[] = "GroupBox2";  // "Select Scenario"
-inline constexpr char ScenarioList[] = "ComboBox1";
-inline constexpr char FileNameCaption[] = "Label6";
-inline constexpr char FileNameFrame[] = "Bevel4";
-inline constexpr char FileName[] = "Label5";        // the selected savegame's file name
-inline constexpr char RenameGroup[] = "GroupBox1";  // "Rename Scenario:"
-inline constexpr char NameBox[] = "Edit1";          // the selected scenario's name
-inline constexpr char ValuePanel[] = "Panel1";
-inline constexpr char OpenButton[] = "BitBtn3";
-inline constexpr char SaveButton[] = "BitBtn1";
-inline constexpr char ExitButton[] = "BitBtn2";
+inline constexpr char kWindow[] = "Form1";
+inline constexpr char kTitle[] = "Label4";
+inline constexpr char kInfoButton[] = "Button1";
+inline constexpr char kScenarioGroup[] = "GroupBox2";  // "Select Scenario"
+inline constexpr char kScenarioList[] = "ComboBox1";
+inline constexpr char kFileNameCaption[] = "Label6";
+inline constexpr char kFileNameFrame[] = "Bevel4";
+inline constexpr char kFileName[] = "Label5";        // the selected savegame's file name
+inline constexpr char kRenameGroup[] = "GroupBox1";  // "Rename Scenario:"
+inline constexpr char kNameBox[] = "Edit1";          // the selected scenario's name
+inline constexpr char kValuePanel[] = "Panel1";
+inline constexpr char kOpenButton[] = "BitBtn3";
+inline constexpr char kSaveButton[] = "BitBtn1";
+inline constexpr char kExitButton[] = "BitBtn2";
 
 // The value panel's rows, one per value of a savegame: picture, slider, frame, the label that
 // shows the value and the box that edits it.
-inline constexpr ValueRowNames GoldRow{"Image1", "TrackBar1", "Bevel1", "Label1", "Edit2"};
-inline constexpr ValueRowNames LumberRow{"Image2", "TrackBar2", "Bevel2", "Label2", "Edit3"};
-inline constexpr ValueRowNames OilRow{"Image3", "TrackBar3", "Bevel3", "Label3", "Edit4"};
-inline constexpr std::array<ValueRowNames, 3> ValueRows{GoldRow, LumberRow, OilRow};
+inline constexpr ValueRowNames kGoldRow{"Image1", "TrackBar1", "Bevel1", "Label1", "Edit2"};
+inline constexpr ValueRowNames kLumberRow{"Image2", "TrackBar2", "Bevel2", "Label2", "Edit3"};
+inline constexpr ValueRowNames kOilRow{"Image3", "TrackBar3", "Bevel3", "Label3", "Edit4"};
+inline constexpr std::array<ValueRowNames, 3> kValueRows{kGoldRow, kLumberRow, kOilRow};
 
 }  // namespace form1
 

@@ -72,7 +72,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
       services_(std::move(services)),
       folderSearch_(new SaveGameFolderSearch(services_.findSaveGameFolders, this)),
       pruning_(services_.store.pruneBackupSets) {
-    setObjectName(QString::fromLatin1(form1::Window));
+    setObjectName(QString::fromLatin1(form1::kWindow));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -96,7 +96,7 @@ TForm1::~TForm1() {
 
 // Created bottom to top, so that a later control covers an earlier one.
 void TForm1::CreateControls() {
-    auto* title = Place<QLabel>(this, form1::Title, {70, 6, 265, 19});
+    auto* title = Place<QLabel>(this, form1::kTitle, {70, 6, 265, 19});
     title->setText(u"Ardvane - a savegame editor"_s);
     title->setAlignment(Qt::AlignCenter);
     title->setAccessibleName(title->text());
@@ -104,16 +104,16 @@ void TForm1::CreateControls() {
     CreateNameBox();
     CreateButtons();
     CreateScenarioBox();
-    Button1 = PlaceButton(this, form1::InfoButton, {6, 6, 55, 25}, u"&Info"_s, u"Info"_s);
+    Button1 = PlaceButton(this, form1::kInfoButton, {6, 6, 55, 25}, u"&Info"_s, u"Info"_s);
 }
 
 void TForm1::CreateValuePanel() {
-    auto* panel = PlaceContainer<QFrame>(this, form1::ValuePanel, {6, 192, 391, 202}, u"Values"_s);
+    auto* panel = PlaceContainer<QFrame>(this, form1::kValuePanel, {6, 192, 391, 202}, u"Values"_s);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const ValueRowSetup setups[] = {
-        {form1::GoldRow, u"Gold"_s, 6, 300, 73, GoldPicture(), &SaveGameEntry::Gold},
-        {form1::LumberRow, u"Lumber"_s, 72, 301, 72, LumberPicture(), &SaveGameEntry::Lumber},
-        {form1::OilRow, u"Oil"_s, 138, 301, 72, OilPicture(), &SaveGameEntry::Oil},
+        {form1::kGoldRow, u"Gold"_s, 6, 300, 73, GoldPicture(), &SaveGameEntry::Gold},
+        {form1::kLumberRow, u"Lumber"_s, 72, 301, 72, LumberPicture(), &SaveGameEntry::Lumber},
+        {form1::kOilRow, u"Oil"_s, 138, 301, 72, OilPicture(), &SaveGameEntry::Oil},
     };
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         rows_[k] = new ValueRow(panel, setups[k], *this);
@@ -121,10 +121,10 @@ void TForm1::CreateValuePanel() {
 }
 
 void TForm1::CreateNameBox() {
-    auto* group = PlaceContainer<QGroupBox>(this, form1::RenameGroup, {6, 132, 391, 55},
+    auto* group = PlaceContainer<QGroupBox>(this, form1::kRenameGroup, {6, 132, 391, 55},
                                             u"Rename Scenario"_s);
     group->setTitle(u"Rename Scenario:"_s);
-    Edit1 = Place<EditBox>(group, form1::NameBox, {12, 24, 367, 24});
+    Edit1 = Place<EditBox>(group, form1::kNameBox, {12, 24, 367, 24});
     SetBackground(Edit1, EditBoxColour);
     Edit1->setCharacterFilter(IsCp437QChar);
     Edit1->setEnabled(false);
@@ -132,37 +132,37 @@ void TForm1::CreateNameBox() {
 }
 
 void TForm1::CreateButtons() {
-    BitBtn1 = PlaceButton(this, form1::SaveButton, {144, 402, 115, 31}, u"&Save"_s, u"Save"_s,
+    BitBtn1 = PlaceButton(this, form1::kSaveButton, {144, 402, 115, 31}, u"&Save"_s, u"Save"_s,
                           u"Save all changes"_s);
     BitBtn1->setIcon(SaveIcon());
     BitBtn1->setIconSize({18, 18});
     BitBtn1->setEnabled(false);
-    BitBtn2 = PlaceButton(this, form1::ExitButton, {282, 402, 115, 31}, u"E&xit"_s, u"Exit"_s,
+    BitBtn2 = PlaceButton(this, form1::kExitButton, {282, 402, 115, 31}, u"E&xit"_s, u"Exit"_s,
                           u"Exit the Editor"_s);
     BitBtn2->setIcon(ExitIcon());
     BitBtn2->setIconSize({18, 18});
-    BitBtn3 = PlaceButton(this, form1::OpenButton, {6, 402, 115, 31}, u"&Open"_s, u"Open"_s,
+    BitBtn3 = PlaceButton(this, form1::kOpenButton, {6, 402, 115, 31}, u"&Open"_s, u"Open"_s,
                           u"Select a folder with the SaveGames..."_s);
     BitBtn3->setIcon(OpenIcon());
     BitBtn3->setIconSize({21, 21});
 }
 
 void TForm1::CreateScenarioBox() {
-    auto* group = PlaceContainer<QGroupBox>(this, form1::ScenarioGroup, {6, 36, 391, 91},
+    auto* group = PlaceContainer<QGroupBox>(this, form1::kScenarioGroup, {6, 36, 391, 91},
                                             u"Select Scenario"_s);
     group->setTitle(u"Select Scenario"_s);
-    auto* frame = Place<QFrame>(group, form1::FileNameFrame, {78, 54, 301, 31});
+    auto* frame = Place<QFrame>(group, form1::kFileNameFrame, {78, 54, 301, 31});
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setAccessibleName(u"File name frame"_s);
-    Label5 = Place<QLabel>(group, form1::FileName, {84, 60, 289, 20});
+    Label5 = Place<QLabel>(group, form1::kFileName, {84, 60, 289, 20});
     Label5->setAlignment(Qt::AlignCenter);
     MakeBold(Label5);
     Label5->setAccessibleDescription(u"File name"_s);
-    auto* caption = Place<QLabel>(group, form1::FileNameCaption, {12, 60, 59, 16});
+    auto* caption = Place<QLabel>(group, form1::kFileNameCaption, {12, 60, 59, 16});
     caption->setText(u"Filename:"_s);
     caption->adjustSize();
     caption->setAccessibleName(caption->text());
-    ComboBox1 = Place<QComboBox>(group, form1::ScenarioList, {12, 24, 367, 24});
+    ComboBox1 = Place<QComboBox>(group, form1::kScenarioList, {12, 24, 367, 24});
     ComboBox1->setItemDelegate(new FixedHeightItems(ComboBox1));
     if (auto* items = qobject_cast<QListView*>(ComboBox1->view())) {
         items->setUniformItemSizes(true);

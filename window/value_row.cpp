@@ -51,7 +51,7 @@ void ValueRow::CreateControls(QWidget* panel, const ValueRowSetup& setup) {
 
     slider_ = Place<NotifyingSlider>(panel, setup.names.Slider, {78, top + 12, 211, 31});
     slider_->setEnabled(false);
-    slider_->setAmountPerPosition(ValueStep);
+    slider_->setAmountPerPosition(kValueStep);
     slider_->setAccessibleName(setup.what);
 
     box_ = Place<EditBox>(panel, setup.names.Box, {300, top + 16, 73, 24});
@@ -81,7 +81,7 @@ void ValueRow::ShowEntry(const SaveGameEntry& entry) {
 }
 
 void ValueRow::ShowValue(int value) {
-    slider_->setValue(value / ValueStep);
+    slider_->setValue(value / kValueStep);
     ShowAmount(QString::number(value), value);
 }
 
@@ -113,7 +113,7 @@ void ValueRow::HideBox() {
 // Every notification stores the slider's value, also one that left the position unchanged.
 void ValueRow::SliderChange() {
     host_.HideValueEditors();
-    const int value = slider_->position() * ValueStep;
+    const int value = slider_->position() * kValueStep;
     ShowAmount(QString::number(value), value);
     StoreValue(value);
 }
@@ -150,7 +150,7 @@ void ValueRow::Accept() {
     if (!text.isEmpty()) {
         const int value = NumberTextValue(text.toStdString());
         ShowAmount(text, value);
-        slider_->setValue(value / ValueStep);
+        slider_->setValue(value / kValueStep);
         StoreValue(value);
     }
     HideBox();

@@ -60,8 +60,8 @@ class ValueRow : public QObject {
     Q_OBJECT
 
   public:
-    // A slider position stands for position * ValueStep; 51 * ValueStep = 65535.
-    static constexpr int ValueStep = 1285;
+    // A slider position stands for position * kValueStep; 51 * kValueStep = 65535.
+    static constexpr int kValueStep = 1285;
 
     ValueRow(QWidget* panel, const ValueRowSetup& setup, ValueRowHost& host);
 

@@ -106,7 +106,7 @@ std::unique_ptr<TForm1> ShownWindow(Dialogs& dialogs) {
 void OpenSideBySide(const std::string& folder, int rounds) {
     ChosenFolderDialogs dialogs(folder);
     const std::unique_ptr<TForm1> form = ShownWindow(dialogs);
-    auto* open = form->findChild<QPushButton*>(QString::fromLatin1(form1::OpenButton));
+    auto* open = form->findChild<QPushButton*>(QString::fromLatin1(form1::kOpenButton));
     PaintCounter counter(*form);
     Samples paints;
     Samples passes;
@@ -119,7 +119,7 @@ void OpenSideBySide(const std::string& folder, int rounds) {
         turns.Run(
             [&] {
                 open->click();
-                if (form->SaveGames().SaveGameCount() != MaxSaveGames) {
+                if (form->SaveGames().SaveGameCount() != kMaxSaveGames) {
                     std::exit(1);
                 }
             },
@@ -213,8 +213,8 @@ int main(int argc, char* argv[]) {
     const struct {
         const char* name;
         FolderShape shape;
-    } folders[] = {{"9999 savegames of 600 bytes, ties of 200", TieHeavySmall},
-                   {"9999 savegames of 600 B to 64 KiB, ties of 10", TiesOfTenMixed}};
+    } folders[] = {{"9999 savegames of 600 bytes, ties of 200", kTieHeavySmall},
+                   {"9999 savegames of 600 B to 64 KiB, ties of 10", kTiesOfTenMixed}};
     for (const auto& folder : folders) {
         const ShapedFolder made(folder.shape);
         std::printf("%s:\n", folder.name);

@@ -9,7 +9,7 @@
 namespace ardvane {
 
 // A set being removed goes under its name with this before it: hidden, as no set's name is.
-inline constexpr std::string_view RemovedSetPrefix = ".removing-";
+inline constexpr std::string_view kRemovedSetPrefix = ".removing-";
 
 // The names of the folders in backupsFolder (ending in '/') that may be backup sets: hidden
 // folders are not, and links are not followed. In no particular order.

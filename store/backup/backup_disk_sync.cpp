@@ -13,9 +13,9 @@ namespace ardvane {
 namespace {
 
 // Files open at once: well below the usual limit of 1024.
-constexpr std::size_t FilesPerBatch = 256;
+constexpr std::size_t kFilesPerBatch = 256;
 // Waits that run at once; more hardly shortens a flush.
-constexpr std::size_t SyncThreads = 8;
+constexpr std::size_t kSyncThreads = 8;
 
 // An open file or folder and how much of it must reach the disk.
 struct SyncJob {
@@ -27,7 +27,7 @@ bool Sync(const SyncJob& job) {
     return (job.dataOnly ? ::fdatasync(job.descriptor) : ::fsync(job.descriptor)) == 0;
 }
 
-// Runs every job on up to SyncThreads threads, the calling one among them; where no more
+// Runs every job on up to kSyncThreads threads, the calling one among them; where no more
 // threads can be started, the ones there are do the work.
 bool SyncInParallel(const std::vector<SyncJob>& jobs) {
     std::atomic<std::size_t> next = 0;
@@ -40,7 +40,7 @@ bool SyncInParallel(const std::vector<SyncJob>& jobs) {
         }
     };
     std::vector<std::jthread> helpers;
-    for (std::size_t helper = 1; helper < std::min(SyncThreads, jobs.size()); ++helper) {
+    for (std::size_t helper = 1; helper < std::min(kSyncThreads, jobs.size()); ++helper) {
         try {
             helpers.emplace_back(work);
         } catch (const std::system_error&) {
@@ -56,7 +56,7 @@ bool SyncInParallel(const std::vector<SyncJob>& jobs) {
 // does not count. False, with what was opened in jobs, when a file cannot be opened.
 bool OpenAndStartWrites(int folderDescriptor, const std::vector<std::string>& names,
                         std::size_t start, std::vector<SyncJob>& jobs) {
-    const std::size_t end = std::min(names.size(), start + FilesPerBatch);
+    const std::size_t end = std::min(names.size(), start + kFilesPerBatch);
     for (std::size_t index = start; index < end; ++index) {
         const int descriptor =
             ::openat(folderDescriptor, names[index].c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -89,7 +89,7 @@ bool SyncFilesTogether(int folderDescriptor, const std::vector<std::string>& nam
         if (!synced) {
             return false;
         }
-        start += FilesPerBatch;
+        start += kFilesPerBatch;
     } while (start < names.size());
     return true;
 }

@@ -15,13 +15,14 @@
 namespace ardvane {
 namespace {
 
-constexpr mode_t PrivateFolder = 0700;
-constexpr mode_t PrivateFile = 0600;
-constexpr std::size_t KernelCopyChunk = 1 << 30;
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+constexpr std::size_t kKernelCopyChunk = 1 << 30;
 
 int CreateNewFile(const std::string& path) {
-    return RetryIfInterrupted(
-        [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateFile); });
+    return RetryIfInterrupted([&] {
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
+    });
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -41,7 +42,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 // One block from offset on, read and written in full; the bytes moved, 0 at the end, -1 when a
 // call failed.
 ssize_t CopyThroughBuffer(int from, int to, off_t& offset) {
-    std::array<char, FileBlockSize> block;
+    std::array<char, kFileBlockSize> block;
     const ssize_t count = ::pread(from, block.data(), block.size(), offset);
     if (count <= 0) {
         return count;
@@ -67,7 +68,7 @@ bool CopyBytes(int from, int to, off_t size) {
     bool inKernel = true;
     for (;;) {
         const ssize_t moved =
-            inKernel ? ::copy_file_range(from, &offset, to, nullptr, KernelCopyChunk, 0)
+            inKernel ? ::copy_file_range(from, &offset, to, nullptr, kKernelCopyChunk, 0)
                      : CopyThroughBuffer(from, to, offset);
         if (moved > 0 || (moved < 0 && errno == EINTR)) {
             continue;
@@ -122,7 +123,7 @@ bool SyncFileSystemHolding(int folderDescriptor, const std::vector<std::string>&
 class PosixBackupFiles final : public BackupFiles {
   public:
     FolderMade MakeFolder(const std::string& path) override {
-        if (::mkdir(path.c_str(), PrivateFolder) == 0) {
+        if (::mkdir(path.c_str(), kPrivateFolder) == 0) {
             return FolderMade::Made;
         }
         return errno == EEXIST ? FolderMade::AlreadyThere : FolderMade::Failed;

@@ -14,16 +14,16 @@ namespace ardvane {
 namespace {
 
 // The first version had no origin line.
-constexpr std::string_view FirstHeader = "ardvane backup set 1";
-constexpr std::string_view Header = "ardvane backup set 2";
-constexpr std::string_view MadeKey = "made ";
-constexpr std::string_view OriginKey = "origin ";
-constexpr std::string_view FileKey = "file";
-constexpr std::string_view EndKey = "end ";
-constexpr char Separator = '\t';
-constexpr std::string_view HexDigits = "0123456789ABCDEF";
+constexpr std::string_view kFirstHeader = "ardvane backup set 1";
+constexpr std::string_view kHeader = "ardvane backup set 2";
+constexpr std::string_view kMadeKey = "made ";
+constexpr std::string_view kOriginKey = "origin ";
+constexpr std::string_view kFileKey = "file";
+constexpr std::string_view kEndKey = "end ";
+constexpr char kSeparator = '\t';
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 // Enough for the header and the made line.
-constexpr std::size_t HeadSize = 128;
+constexpr std::size_t kHeadSize = 128;
 
 bool IsControlByte(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F;
@@ -36,8 +36,8 @@ void AppendEscaped(std::string& text, std::string_view bytes) {
             text += "\\\\";
         } else if (IsControlByte(byte)) {
             text += "\\x";
-            text += HexDigits[byte >> 4];
-            text += HexDigits[byte & 0xF];
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 0xF];
         } else {
             text += c;
         }
@@ -45,7 +45,7 @@ void AppendEscaped(std::string& text, std::string_view bytes) {
 }
 
 std::optional<int> HexValue(char digit) {
-    const std::size_t at = HexDigits.find(digit);
+    const std::size_t at = kHexDigits.find(digit);
     return at == std::string_view::npos ? std::nullopt : std::optional<int>(static_cast<int>(at));
 }
 
@@ -131,37 +131,37 @@ std::vector<std::string_view> WholeLines(std::string_view text) {
     return lines;
 }
 
-constexpr std::array<BackupOrigin, 4> Origins{BackupOrigin::Unknown, BackupOrigin::WindowSave,
-                                              BackupOrigin::Set, BackupOrigin::Restore};
+constexpr std::array<BackupOrigin, 4> kOrigins{BackupOrigin::Unknown, BackupOrigin::WindowSave,
+                                               BackupOrigin::Set, BackupOrigin::Restore};
 
 BackupOrigin OriginOfWord(std::string_view word) {
-    const auto found = std::ranges::find(Origins, word, OriginWord);
-    return found == Origins.end() ? BackupOrigin::Unknown : *found;
+    const auto found = std::ranges::find(kOrigins, word, OriginWord);
+    return found == kOrigins.end() ? BackupOrigin::Unknown : *found;
 }
 
 std::optional<TimeStamp> ParseHead(const std::vector<std::string_view>& lines) {
-    if (lines.size() < 2 || (lines[0] != Header && lines[0] != FirstHeader) ||
-        !lines[1].starts_with(MadeKey)) {
+    if (lines.size() < 2 || (lines[0] != kHeader && lines[0] != kFirstHeader) ||
+        !lines[1].starts_with(kMadeKey)) {
         return std::nullopt;
     }
-    return ParseTime(lines[1].substr(MadeKey.size()));
+    return ParseTime(lines[1].substr(kMadeKey.size()));
 }
 
 // The lines before the file lines: the header and the made line, and the origin line after the
 // first version.
 std::size_t HeadLineCount(const std::vector<std::string_view>& lines) {
-    return lines[0] == FirstHeader ? 2 : 3;
+    return lines[0] == kFirstHeader ? 2 : 3;
 }
 
 // The last line, which says how many files the manifest names: a manifest cut short anywhere
 // lacks it.
 std::string EndLine(std::size_t fileCount) {
-    return std::string(EndKey) + std::to_string(fileCount);
+    return std::string(kEndKey) + std::to_string(fileCount);
 }
 
 std::optional<BackedUpFile> ParseFileLine(std::string_view line) {
-    const std::vector<std::string_view> fields = Split(line, Separator);
-    if (fields.size() != 5 || fields[0] != FileKey) {
+    const std::vector<std::string_view> fields = Split(line, kSeparator);
+    if (fields.size() != 5 || fields[0] != kFileKey) {
         return std::nullopt;
     }
     auto storedName = Unescaped(fields[1]);
@@ -193,21 +193,21 @@ std::string_view OriginWord(BackupOrigin origin) {
 
 std::string ManifestText(const BackupManifest& manifest) {
     std::string text;
-    text += Header;
+    text += kHeader;
     text += '\n';
-    text += MadeKey;
+    text += kMadeKey;
     AppendTime(text, manifest.Made);
     text += '\n';
-    text += OriginKey;
+    text += kOriginKey;
     text += OriginWord(manifest.Origin);
     text += '\n';
     for (const BackedUpFile& file : manifest.Files) {
-        text += FileKey;
+        text += kFileKey;
         for (const std::string* name : {&file.StoredName, &file.Folder, &file.FileName}) {
-            text += Separator;
+            text += kSeparator;
             AppendEscaped(text, *name);
         }
-        text += Separator;
+        text += kSeparator;
         AppendTime(text, file.Modified);
         text += '\n';
     }
@@ -232,10 +232,10 @@ std::optional<BackupManifest> ParseManifest(std::string_view text) {
     BackupManifest manifest{*made, {}};
     manifest.Files.reserve(lines.size() - head - 1);
     if (head > 2) {
-        if (!lines[2].starts_with(OriginKey)) {
+        if (!lines[2].starts_with(kOriginKey)) {
             return std::nullopt;
         }
-        manifest.Origin = OriginOfWord(lines[2].substr(OriginKey.size()));
+        manifest.Origin = OriginOfWord(lines[2].substr(kOriginKey.size()));
     }
     for (std::size_t index = head; index + 1 < lines.size(); ++index) {
         auto file = ParseFileLine(lines[index]);
@@ -248,13 +248,13 @@ std::optional<BackupManifest> ParseManifest(std::string_view text) {
 }
 
 std::optional<BackupManifest> ReadManifest(const std::string& setFolder) {
-    const auto text = ReadRegularFile(setFolder + std::string(ManifestFileName),
+    const auto text = ReadRegularFile(setFolder + std::string(kManifestFileName),
                                       std::numeric_limits<std::size_t>::max());
     return text ? ParseManifest(*text) : std::nullopt;
 }
 
 std::optional<TimeStamp> ReadSetMadeTime(const std::string& setFolder) {
-    const auto head = ReadRegularFile(setFolder + std::string(ManifestFileName), HeadSize);
+    const auto head = ReadRegularFile(setFolder + std::string(kManifestFileName), kHeadSize);
     return head ? ParseHead(WholeLines(*head)) : std::nullopt;
 }
 

@@ -37,7 +37,7 @@ struct BackupManifest {
 };
 
 // The manifest's name in the set's folder. No savegame name ends like it.
-inline constexpr std::string_view ManifestFileName = "manifest.txt";
+inline constexpr std::string_view kManifestFileName = "manifest.txt";
 
 // Lines of text: a header, "made <seconds>.<nanoseconds>", "origin <word>", one line per file
 // ("file", stored name, folder, file name and modification time, separated by tabs), and

@@ -74,7 +74,7 @@ void FinishCutShortRemovals(const std::string& backupsFolder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(backupsFolder, error)) {
         std::error_code typeError;
-        if (entry.path().filename().string().starts_with(RemovedSetPrefix) &&
+        if (entry.path().filename().string().starts_with(kRemovedSetPrefix) &&
             !entry.is_symlink(typeError) && entry.is_directory(typeError)) {
             std::error_code removeError;
             std::filesystem::remove_all(entry.path(), removeError);
@@ -105,7 +105,7 @@ std::size_t PruneBackupSets(const PruneRequest& request) {
 }
 
 bool RemoveBackupSet(const std::string& backupsFolder, const std::string& name) {
-    const std::string removed = backupsFolder + std::string(RemovedSetPrefix) + name;
+    const std::string removed = backupsFolder + std::string(kRemovedSetPrefix) + name;
     if (std::rename((backupsFolder + name).c_str(), removed.c_str()) != 0) {
         return false;
     }

@@ -55,7 +55,7 @@ Outcome BackUpPlace(FileAccess& files, SaveBackup& backup, const BackedUpFile& f
 
 // Every byte of from into to, from the start, to cut to that length, and its time set.
 bool CopyBack(FileAccess& files, int from, int to, TimeStamp modified) {
-    std::array<char, FileBlockSize> block;
+    std::array<char, kFileBlockSize> block;
     std::int64_t offset = 0;
     for (;;) {
         const long count = files.ReadAt(from, offset, block.data(), block.size());

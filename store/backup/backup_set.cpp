@@ -12,9 +12,9 @@ namespace ardvane {
 namespace {
 
 // Sets made in one second: far more than any person or script makes.
-constexpr int MaxSetsPerSecond = 1000;
+constexpr int kMaxSetsPerSecond = 1000;
 // The manifest's name until the set is on disk.
-constexpr std::string_view ManifestDraftName = "manifest.txt.new";
+constexpr std::string_view kManifestDraftName = "manifest.txt.new";
 
 // The local date and time, as "2024-03-01_12-00-00": sorts by time and needs no quoting.
 std::string LocalTimeName(TimeStamp made) {
@@ -41,7 +41,7 @@ BackupSet::BackupSet(const std::string& backupsFolder, std::string name, BackupF
       folder_(backupsFolder + name_ + '/'),
       files_(&files),
       manifest_{made, {}, origin},
-      storedNames_{std::string(ManifestFileName), std::string(ManifestDraftName)} {}
+      storedNames_{std::string(kManifestFileName), std::string(kManifestDraftName)} {}
 
 std::optional<BackupSet> BackupSet::Make(const std::string& backupsFolder, BackupFiles& files,
                                          TimeStamp made, BackupOrigin origin,
@@ -56,7 +56,7 @@ std::optional<BackupSet> BackupSet::Make(const std::string& backupsFolder, Backu
     if (!MakeFolders(files, backupsFolder, &told)) {
         return std::nullopt;
     }
-    for (int number = 1; number <= MaxSetsPerSecond; ++number) {
+    for (int number = 1; number <= kMaxSetsPerSecond; ++number) {
         const std::string name = NumberedName(timeName, number);
         switch (files.MakeFolder(backupsFolder + name + '/')) {
             case BackupFiles::FolderMade::Made:
@@ -68,7 +68,7 @@ std::optional<BackupSet> BackupSet::Make(const std::string& backupsFolder, Backu
                 return std::nullopt;
         }
     }
-    told = {backupsFolder + NumberedName(timeName, MaxSetsPerSecond + 1) + '/', EEXIST};
+    told = {backupsFolder + NumberedName(timeName, kMaxSetsPerSecond + 1) + '/', EEXIST};
     return std::nullopt;
 }
 
@@ -98,11 +98,11 @@ bool BackupSet::Finish() {
     for (const BackedUpFile& file : manifest_.Files) {
         written.push_back(file.StoredName);
     }
-    written.emplace_back(ManifestDraftName);
-    return files_->WriteFile(folder_ + std::string(ManifestDraftName), ManifestText(manifest_)) &&
+    written.emplace_back(kManifestDraftName);
+    return files_->WriteFile(folder_ + std::string(kManifestDraftName), ManifestText(manifest_)) &&
            files_->FlushFiles(folder_, written) &&
-           files_->RenameInFolder(folder_, std::string(ManifestDraftName),
-                                  std::string(ManifestFileName));
+           files_->RenameInFolder(folder_, std::string(kManifestDraftName),
+                                  std::string(kManifestFileName));
 }
 
 void BackupSet::Discard() {

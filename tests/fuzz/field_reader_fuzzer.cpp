@@ -26,7 +26,7 @@ namespace {
 using Fault = MemoryFileAccess::Fault;
 
 // What an entry holds before the reading, so a value that is not read shows.
-constexpr std::uint16_t Unread = 4321;
+constexpr std::uint16_t kUnread = 4321;
 
 struct SaveGame {
     std::string fileName;
@@ -58,14 +58,14 @@ struct LayoutError {
 
 std::optional<LayoutError> LayoutErrorOf(const FieldOffsets& offsets) {
     try {
-        if (ParseFieldRange(offsets.NameOffset).Width > MaxNameWidth) {
+        if (ParseFieldRange(offsets.NameOffset).Width > kMaxNameWidth) {
             return LayoutError{RangeError().what(), false};
         }
     } catch (const GuardError& error) {
         return LayoutError{error.what(), false};
     }
     try {
-        for (const ValueField& field : ValueFields) {
+        for (const ValueField& field : kValueFields) {
             ParseFieldRange(offsets.*field.Offset);
         }
     } catch (const GuardError& error) {
@@ -95,9 +95,9 @@ void CheckSaveGame(const SaveGame& saveGame, const SaveGameEntry& entry, const s
     const std::string readable = saveGame.Readable();
     FUZZ_CHECK(entry.FileName == saveGame.fileName);
     FUZZ_CHECK(item == testing::ExpectedItem(readable, ParseFieldRange(offsets.NameOffset)));
-    for (const ValueField& field : ValueFields) {
+    for (const ValueField& field : kValueFields) {
         const FieldRange range = ParseFieldRange(offsets.*field.Offset);
-        FUZZ_CHECK(entry.*field.Value == testing::ExpectedValue(readable, range, Unread));
+        FUZZ_CHECK(entry.*field.Value == testing::ExpectedValue(readable, range, kUnread));
     }
 }
 
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             opened.push_back(saveGame);
         }
     }
-    SaveGameList list = testing::ListOf(fileNames, Unread);
+    SaveGameList list = testing::ListOf(fileNames, kUnread);
     testing::VectorScenarioList port;
 
     std::optional<std::string> error;

@@ -36,7 +36,7 @@ namespace {
 using Fault = MemoryFileAccess::Fault;
 using File = MemoryFileAccess::File;
 
-constexpr std::int64_t MaxNameBlockSize = MaxNameWidth + 1;
+constexpr std::int64_t MaxNameBlockSize = kMaxNameWidth + 1;
 
 struct SaveGame {
     std::string path;
@@ -56,11 +56,11 @@ SaveGame TakeSaveGame(std::string_view chunk, char letter, std::size_t number) {
     FuzzInput input(chunk);
     SaveGame saveGame;
     // One byte more than a name can hold, so the guard error comes up too.
-    saveGame.item = input.Line().substr(0, MaxNameWidth + 1);
+    saveGame.item = input.Line().substr(0, kMaxNameWidth + 1);
     saveGame.entry.FileName = SaveGameFileName(number);
     saveGame.entry.Changed = !(letter >= 'A' && letter <= 'Z');
     saveGame.entry.FileTime = 0x50000000u + static_cast<std::uint32_t>(number);
-    for (const ValueField& field : ValueFields) {
+    for (const ValueField& field : kValueFields) {
         saveGame.entry.*field.Value = TakeValue(input);
     }
     saveGame.bytes = input.Rest();
@@ -120,7 +120,7 @@ std::optional<ByteSpan> NameBlockOf(const FieldOffsets& offsets) {
 std::vector<std::pair<ByteSpan, std::uint16_t>> ValuesOf(const FieldOffsets& offsets,
                                                          const SaveGameEntry& entry) {
     std::vector<std::pair<ByteSpan, std::uint16_t>> values;
-    for (const ValueField& field : ValueFields) {
+    for (const ValueField& field : kValueFields) {
         const auto range = RangeOf(offsets.*field.Offset);
         if (range && range->Width == 1) {
             values.push_back({ByteSpan{range->Start, 2}, entry.*field.Value});

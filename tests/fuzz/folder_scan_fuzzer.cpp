@@ -31,8 +31,8 @@ namespace {
 using testing::LocalTime;
 using testing::TempFolder;
 
-constexpr int MaxEntries = 24;
-constexpr std::size_t MaxStemLength = 32;
+constexpr int kMaxEntries = 24;
+constexpr std::size_t kMaxStemLength = 32;
 
 struct Ending {
     std::string_view text;
@@ -40,22 +40,22 @@ struct Ending {
 };
 
 // Whether a name is a savegame's follows from its ending alone, whatever stem comes before.
-constexpr std::array<Ending, 16> Endings{{{".SAV", true},
-                                          {".sav", true},
-                                          {".Sav", true},
-                                          {".sAv", true},
-                                          {".saV", true},
-                                          {".SAV.SAV", true},
-                                          {".SAVE", false},
-                                          {".sa", false},
-                                          {"_sav", false},
-                                          {".s\xe1v", false},
-                                          {".SAV.bak", false},
-                                          {".SAV~", false},
-                                          {".SAV ", false},
-                                          {".txt", false},
-                                          {".sav\xff", false},
-                                          {"\xd3.SAV\n", false}}};
+constexpr std::array<Ending, 16> kEndings{{{".SAV", true},
+                                           {".sav", true},
+                                           {".Sav", true},
+                                           {".sAv", true},
+                                           {".saV", true},
+                                           {".SAV.SAV", true},
+                                           {".SAVE", false},
+                                           {".sa", false},
+                                           {"_sav", false},
+                                           {".s\xe1v", false},
+                                           {".SAV.bak", false},
+                                           {".SAV~", false},
+                                           {".SAV ", false},
+                                           {".txt", false},
+                                           {".sav\xff", false},
+                                           {"\xd3.SAV\n", false}}};
 
 enum class Kind { File, Folder, Link };
 
@@ -80,7 +80,7 @@ std::vector<std::time_t> Times() {
 // Any byte but '/' and the zero byte can be part of a name.
 std::string Stem(std::string_view bytes) {
     std::string stem;
-    for (const char byte : bytes.substr(0, MaxStemLength)) {
+    for (const char byte : bytes.substr(0, kMaxStemLength)) {
         if (byte != '/' && byte != '\0') {
             stem += byte;
         }
@@ -109,11 +109,11 @@ void Create(const TempFolder& folder, const std::string& name, Kind kind, std::t
 std::map<std::string, bool> BuildFolder(const TempFolder& folder, FuzzInput& input) {
     static const std::vector<std::time_t> times = Times();
     std::map<std::string, bool> names;
-    for (int entry = 0; entry < MaxEntries && !input.Empty(); ++entry) {
+    for (int entry = 0; entry < kMaxEntries && !input.Empty(); ++entry) {
         const std::uint8_t shape = input.Byte();
         const std::time_t time = times[input.Byte() % times.size()];
-        const Ending& ending = Endings[shape % Endings.size()];
-        const auto kind = static_cast<Kind>(shape / Endings.size() % 3);
+        const Ending& ending = kEndings[shape % kEndings.size()];
+        const auto kind = static_cast<Kind>(shape / kEndings.size() % 3);
         const std::string name = Stem(input.Line()) + std::string(ending.text);
         Create(folder, name, kind, time);
         names[name] = ending.savegame;

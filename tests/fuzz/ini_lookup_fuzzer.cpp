@@ -15,10 +15,10 @@
 namespace ardvane::fuzzing {
 namespace {
 
-constexpr std::size_t MaxValueLength = 1023;
+constexpr std::size_t kMaxValueLength = 1023;
 
 // No value holds a line end, so this fallback tells a missing key from a found one.
-constexpr std::string_view Missing = "\nmissing";
+constexpr std::string_view kMissing = "\nmissing";
 
 struct Lookup {
     std::string_view section;
@@ -26,13 +26,13 @@ struct Lookup {
 };
 
 // The names the program looks up, and names with blanks inside, which match blank for blank.
-constexpr std::array<Lookup, 7> Lookups{{{"SzenarioName", "Offset"},
-                                         {"SzenarioName", "LineEndChar"},
-                                         {"Gold", "Offset"},
-                                         {"Lumber", "Offset"},
-                                         {"Oil", "Offset"},
-                                         {"Szenario Name", "Line End Char"},
-                                         {"G o", "O f"}}};
+constexpr std::array<Lookup, 7> kLookups{{{"SzenarioName", "Offset"},
+                                          {"SzenarioName", "LineEndChar"},
+                                          {"Gold", "Offset"},
+                                          {"Lumber", "Offset"},
+                                          {"Oil", "Offset"},
+                                          {"Szenario Name", "Line End Char"},
+                                          {"G o", "O f"}}};
 
 std::string LowerAscii(std::string_view text) {
     std::string lower(text);
@@ -47,17 +47,17 @@ bool IsBlank(char c) {
 // Blanks around a value are dropped before it is cut to its length, so a value can end in a blank
 // only where the cut fell inside the value.
 void CheckValueShape(std::string_view value) {
-    FUZZ_CHECK(value.size() <= MaxValueLength);
+    FUZZ_CHECK(value.size() <= kMaxValueLength);
     FUZZ_CHECK(value.find('\n') == std::string_view::npos);
     FUZZ_CHECK(value.empty() || !IsBlank(value.front()));
-    FUZZ_CHECK(value.empty() || !IsBlank(value.back()) || value.size() == MaxValueLength);
+    FUZZ_CHECK(value.empty() || !IsBlank(value.back()) || value.size() == kMaxValueLength);
 }
 
 // A found value is a piece of the file, and the file names its section and key (names that
 // match byte for byte apart from letter case, blanks inside included).
 void CheckLookup(const std::string& path, std::string_view file, const Lookup& lookup) {
-    const std::string value = ReadIniValue(path, lookup.section, lookup.key, Missing);
-    if (value == Missing) {
+    const std::string value = ReadIniValue(path, lookup.section, lookup.key, kMissing);
+    if (value == kMissing) {
         return;
     }
     CheckValueShape(value);
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ardvane::testing::TempFolder folder;
     folder.Write("Quenmark.cfg", file);
     const std::string path = folder.PathOf("Quenmark.cfg");
-    for (const Lookup& lookup : Lookups) {
+    for (const Lookup& lookup : kLookups) {
         CheckLookup(path, file, lookup);
     }
     CheckFieldOffsets(path, file);

@@ -16,15 +16,15 @@
 namespace ardvane::fuzzing {
 namespace {
 
-constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::size_t MaxEndTextLength = 8;
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::size_t kMaxEndTextLength = 8;
 
 // Plain decimal reads back as the same number inside -2147483647..2147483647 and as no number
 // outside it (-2147483648 has only a hexadecimal text).
 void CheckDecimalReadsBack(std::int64_t value) {
     const std::optional<std::int32_t> back = ParseNumberText(DecimalText(value));
-    if (value >= -Int32Max && value <= Int32Max) {
+    if (value >= -kInt32Max && value <= kInt32Max) {
         FUZZ_CHECK(back == value);
     } else {
         FUZZ_CHECK(!back);
@@ -50,8 +50,8 @@ void CheckFieldRange(std::string_view text) {
     const bool hasDash = dash != std::string_view::npos;
     const std::int64_t start = hasDash ? NumberTextValue(text.substr(0, dash)) : 0;
     const std::int64_t end =
-        NumberTextValue(text.substr(hasDash ? dash + 1 : 0).substr(0, MaxEndTextLength));
-    const bool widthFits = end - start >= Int32Min && end - start <= Int32Max;
+        NumberTextValue(text.substr(hasDash ? dash + 1 : 0).substr(0, kMaxEndTextLength));
+    const bool widthFits = end - start >= kInt32Min && end - start <= kInt32Max;
     try {
         const FieldRange range = ParseFieldRange(text);
         FUZZ_CHECK(widthFits);

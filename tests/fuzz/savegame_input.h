@@ -12,9 +12,9 @@ namespace ardvane::fuzzing {
 
 // The input of the reader's and the writer's targets: five lines with the configuration texts
 // (name, gold, lumber, oil, line end), a line with one letter per savegame, then the savegames,
-// each ended by SaveGameSeparator.
-inline constexpr std::string_view SaveGameSeparator = "\n--\n";
-inline constexpr std::size_t MaxSaveGames = 8;
+// each ended by kSaveGameSeparator.
+inline constexpr std::string_view kSaveGameSeparator = "\n--\n";
+inline constexpr std::size_t kMaxSaveGames = 8;
 
 inline FieldOffsets TakeOffsets(FuzzInput& input) {
     FieldOffsets offsets;
@@ -28,8 +28,8 @@ inline FieldOffsets TakeOffsets(FuzzInput& input) {
 
 inline std::vector<std::string_view> TakeSaveGames(FuzzInput& input) {
     std::vector<std::string_view> saveGames;
-    while (!input.Empty() && saveGames.size() < MaxSaveGames) {
-        saveGames.push_back(input.Part(SaveGameSeparator));
+    while (!input.Empty() && saveGames.size() < kMaxSaveGames) {
+        saveGames.push_back(input.Part(kSaveGameSeparator));
     }
     return saveGames;
 }

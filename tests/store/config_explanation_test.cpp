@@ -109,7 +109,7 @@ TEST_F(ExplainConfigurationTest, TellsWhatTheFileHoldsThatIsNeverRead) {
     EXPECT_EQ(explanation.Settings[1].Text, "");
     EXPECT_TRUE(explanation.KeepIsNoNumber);
     EXPECT_FALSE(explanation.Settings[5].FromFile);
-    EXPECT_EQ(explanation.Effective.BackupsKept, DefaultBackupsKept);
+    EXPECT_EQ(explanation.Effective.BackupsKept, kDefaultBackupsKept);
     ASSERT_EQ(explanation.FieldFaults.size(), 1u);
     EXPECT_EQ(explanation.FieldFaults[0].Field, SaveGameField::Gold);
     EXPECT_EQ(explanation.FieldFaults[0].Kind, FieldFaultKind::NotTwoBytes);

@@ -24,22 +24,22 @@ TEST_P(BackupsKeptTest, TakesWholeNumbersAndOtherwiseTheDefault) {
     EXPECT_EQ(BackupsKeptFromText(GetParam().text), GetParam().kept);
 }
 
-constexpr int Largest = std::numeric_limits<int>::max();
+constexpr int kLargest = std::numeric_limits<int>::max();
 
 INSTANTIATE_TEST_SUITE_P(Texts, BackupsKeptTest,
                          ::testing::Values(KeepRow{"Zero", "0", 0}, KeepRow{"One", "1", 1},
                                            KeepRow{"LeadingZeros", "007", 7},
                                            KeepRow{"Default", "20", 20},
-                                           KeepRow{"Largest", "2147483647", Largest},
-                                           KeepRow{"TooLargeKeepsAll", "2147483648", Largest},
-                                           KeepRow{"FarTooLarge", "99999999999999999999", Largest},
-                                           KeepRow{"Empty", "", DefaultBackupsKept},
-                                           KeepRow{"Negative", "-1", DefaultBackupsKept},
-                                           KeepRow{"Plus", "+5", DefaultBackupsKept},
-                                           KeepRow{"Fraction", "2.5", DefaultBackupsKept},
-                                           KeepRow{"Hexadecimal", "$14", DefaultBackupsKept},
-                                           KeepRow{"Word", "ten", DefaultBackupsKept},
-                                           KeepRow{"BlankInside", "1 0", DefaultBackupsKept}),
+                                           KeepRow{"kLargest", "2147483647", kLargest},
+                                           KeepRow{"TooLargeKeepsAll", "2147483648", kLargest},
+                                           KeepRow{"FarTooLarge", "99999999999999999999", kLargest},
+                                           KeepRow{"Empty", "", kDefaultBackupsKept},
+                                           KeepRow{"Negative", "-1", kDefaultBackupsKept},
+                                           KeepRow{"Plus", "+5", kDefaultBackupsKept},
+                                           KeepRow{"Fraction", "2.5", kDefaultBackupsKept},
+                                           KeepRow{"Hexadecimal", "$14", kDefaultBackupsKept},
+                                           KeepRow{"Word", "ten", kDefaultBackupsKept},
+                                           KeepRow{"BlankInside", "1 0", kDefaultBackupsKept}),
                          testing::RowId());
 
 TEST(LoadConfigurationTest, ReadsOffsetsAndBackupsKeptFromTheFile) {
@@ -57,10 +57,10 @@ TEST(LoadConfigurationTest, WithoutAFileEverythingTakesItsDefault) {
     TempFolder folder;
     folder.Write("Quenmark.cfg", "[Gold]\nOffset=1-2\n");
 
-    EXPECT_EQ(LoadConfiguration(folder.PathOf("Quenmark.cfg")).BackupsKept, DefaultBackupsKept);
+    EXPECT_EQ(LoadConfiguration(folder.PathOf("Quenmark.cfg")).BackupsKept, kDefaultBackupsKept);
     const Configuration none = LoadConfiguration(std::nullopt);
     EXPECT_EQ(none.Offsets.GoldOffset, FieldOffsets{}.GoldOffset);
-    EXPECT_EQ(none.BackupsKept, DefaultBackupsKept);
+    EXPECT_EQ(none.BackupsKept, kDefaultBackupsKept);
 }
 
 }  // namespace

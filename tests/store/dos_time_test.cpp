@@ -17,8 +17,8 @@ namespace {
 using testing::DosStamp;
 using testing::LocalTime;
 
-constexpr std::uint32_t FirstStamp = 0x00210000;  // 1980-01-01 00:00:00
-constexpr std::uint32_t LastStamp = 0xFF9FBF7D;   // 2107-12-31 23:59:58
+constexpr std::uint32_t kFirstStamp = 0x00210000;  // 1980-01-01 00:00:00
+constexpr std::uint32_t kLastStamp = 0xFF9FBF7D;   // 2107-12-31 23:59:58
 
 // Runs a test in a time zone with summer time, and puts the old zone back afterwards.
 class CentralEuropeanTimeTest : public ::testing::Test {
@@ -44,28 +44,28 @@ class CentralEuropeanTimeTest : public ::testing::Test {
 };
 
 TEST(DosTimeTest, PacksTheLocalDateAndTime) {
-    EXPECT_EQ(DosStamp(2107, 12, 31, 23, 59, 58), LastStamp);
+    EXPECT_EQ(DosStamp(2107, 12, 31, 23, 59, 58), kLastStamp);
     EXPECT_EQ(DosTimeFromUnix(LocalTime(2024, 2, 29, 13, 5, 7)), DosStamp(2024, 2, 29, 13, 5, 6));
     EXPECT_EQ(DosTimeFromUnix(LocalTime(1999, 12, 31, 23, 59, 59)),
               DosStamp(1999, 12, 31, 23, 59, 58));
-    EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 0)), FirstStamp);
-    EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 1)), FirstStamp);
-    EXPECT_EQ(DosTimeFromUnix(LocalTime(2107, 12, 31, 23, 59, 58)), LastStamp);
-    EXPECT_EQ(DosTimeFromUnix(LocalTime(2107, 12, 31, 23, 59, 59)), LastStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 0)), kFirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(1980, 1, 1, 0, 0, 1)), kFirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2107, 12, 31, 23, 59, 58)), kLastStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2107, 12, 31, 23, 59, 59)), kLastStamp);
 }
 
 TEST(DosTimeTest, ClampsTimesTheFormatCannotHold) {
-    EXPECT_EQ(DosTimeFromUnix(LocalTime(1979, 12, 31, 23, 59, 59)), FirstStamp);
-    EXPECT_EQ(DosTimeFromUnix(0), FirstStamp);
-    EXPECT_EQ(DosTimeFromUnix(-10'000'000'000), FirstStamp);
-    EXPECT_EQ(DosTimeFromUnix(std::numeric_limits<std::time_t>::min()), FirstStamp);
-    EXPECT_EQ(DosTimeFromUnix(LocalTime(2108, 1, 1, 0, 0, 0)), LastStamp);
-    EXPECT_EQ(DosTimeFromUnix(std::numeric_limits<std::time_t>::max()), LastStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(1979, 12, 31, 23, 59, 59)), kFirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(0), kFirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(-10'000'000'000), kFirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(std::numeric_limits<std::time_t>::min()), kFirstStamp);
+    EXPECT_EQ(DosTimeFromUnix(LocalTime(2108, 1, 1, 0, 0, 0)), kLastStamp);
+    EXPECT_EQ(DosTimeFromUnix(std::numeric_limits<std::time_t>::max()), kLastStamp);
 }
 
 TEST(DosTimeTest, ReadsTheStampBackAsLocalTime) {
-    EXPECT_EQ(UnixTimeFromDos(FirstStamp), LocalTime(1980, 1, 1, 0, 0, 0));
-    EXPECT_EQ(UnixTimeFromDos(LastStamp), LocalTime(2107, 12, 31, 23, 59, 58));
+    EXPECT_EQ(UnixTimeFromDos(kFirstStamp), LocalTime(1980, 1, 1, 0, 0, 0));
+    EXPECT_EQ(UnixTimeFromDos(kLastStamp), LocalTime(2107, 12, 31, 23, 59, 58));
     EXPECT_EQ(UnixTimeFromDos(DosStamp(2024, 2, 29, 13, 5, 6)), LocalTime(2024, 2, 29, 13, 5, 6));
 }
 
@@ -77,12 +77,12 @@ TEST(DosTimeTest, ARoundTripDropsTheOddSecond) {
 }
 
 TEST_F(CentralEuropeanTimeTest, UsesSummerAndWinterTimeOfTheStampsOwnDate) {
-    constexpr std::time_t SummerTenUtc = 1688205600;   // 2023-07-01 10:00:00 UTC
-    constexpr std::time_t WinterNoonUtc = 1673784000;  // 2023-01-15 12:00:00 UTC
-    EXPECT_EQ(DosTimeFromUnix(SummerTenUtc), DosStamp(2023, 7, 1, 12, 0, 0));
-    EXPECT_EQ(DosTimeFromUnix(WinterNoonUtc), DosStamp(2023, 1, 15, 13, 0, 0));
-    EXPECT_EQ(UnixTimeFromDos(DosStamp(2023, 7, 1, 12, 0, 0)), SummerTenUtc);
-    EXPECT_EQ(UnixTimeFromDos(DosStamp(2023, 1, 15, 13, 0, 0)), WinterNoonUtc);
+    constexpr std::time_t kSummerTenUtc = 1688205600;   // 2023-07-01 10:00:00 UTC
+    constexpr std::time_t kWinterNoonUtc = 1673784000;  // 2023-01-15 12:00:00 UTC
+    EXPECT_EQ(DosTimeFromUnix(kSummerTenUtc), DosStamp(2023, 7, 1, 12, 0, 0));
+    EXPECT_EQ(DosTimeFromUnix(kWinterNoonUtc), DosStamp(2023, 1, 15, 13, 0, 0));
+    EXPECT_EQ(UnixTimeFromDos(DosStamp(2023, 7, 1, 12, 0, 0)), kSummerTenUtc);
+    EXPECT_EQ(UnixTimeFromDos(DosStamp(2023, 1, 15, 13, 0, 0)), kWinterNoonUtc);
 }
 
 // Every two minutes of both days on which summer time begins and ends; the hour that the

@@ -34,7 +34,7 @@ TEST(ExampleConfigTest, HoldsEachOfTheDefaultsItself) {
         {"Gold", "Offset", defaults.GoldOffset},
         {"Lumber", "Offset", defaults.LumberOffset},
         {"Oil", "Offset", defaults.OilOffset},
-        {"Backups", "Keep", std::to_string(DefaultBackupsKept)},
+        {"Backups", "Keep", std::to_string(kDefaultBackupsKept)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.section) + "/" + row.key);

@@ -19,8 +19,8 @@ namespace {
 using namespace std::string_literals;
 using testing::TempFolder;
 
-constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 struct RangeRow : testing::TableRow {
     std::string text;
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeRow{"Hexadecimal", "$1F8-$1F9", 504, 505, 1},
                       RangeRow{"HexEndCutToEight", "0-$FFFFFFFF", 0, 0x0FFFFFFF, 0x0FFFFFFF},
                       RangeRow{"Empty", "", 0, 0, 0}, RangeRow{"NoNumbers", "abc-def", 0, 0, 0},
-                      RangeRow{"LargestWidth", "$80000001-0", -Int32Max, 0, Int32Max},
-                      RangeRow{"SmallestWidth", "2147483647--1", Int32Max, -1, Int32Min}),
+                      RangeRow{"LargestWidth", "$80000001-0", -kInt32Max, 0, kInt32Max},
+                      RangeRow{"SmallestWidth", "2147483647--1", kInt32Max, -1, kInt32Min}),
     testing::RowId());
 
 TEST(ParseFieldRangeOverflowTest, WidthBeyond32BitsIsAnIntegerOverflow) {

@@ -37,7 +37,7 @@ using testing::TempFolder;
 using testing::VectorScenarioList;
 
 // What an entry holds before the reading, so a value that is not read shows.
-constexpr std::uint16_t Unread = 4321;
+constexpr std::uint16_t kUnread = 4321;
 
 struct Values {
     std::uint16_t gold;
@@ -60,7 +60,7 @@ std::vector<std::string> FileNamesOf(const SaveGameList& list) {
 }
 
 // The same savegame three times: the first is read field by field, the others in one read.
-constexpr int Copies = 3;
+constexpr int kCopies = 3;
 
 struct FieldCase : testing::TableRow {
     std::string file;
@@ -76,19 +76,19 @@ TEST_P(ReadFieldsTest, ReadsNameAndValuesOfEverySaveGame) {
     const FieldCase& row = GetParam();
     TempFolder folder;
     std::vector<std::string> fileNames;
-    for (int copy = 0; copy < Copies; ++copy) {
+    for (int copy = 0; copy < kCopies; ++copy) {
         fileNames.push_back("copy" + std::to_string(copy) + ".SAV");
         folder.Write(fileNames.back(), row.file);
     }
-    SaveGameList list = ListOf(fileNames, Unread);
+    SaveGameList list = ListOf(fileNames, kUnread);
     VectorScenarioList port;
 
     ReadSaveGameFields(list, folder.Folder(), row.offsets, port);
 
-    EXPECT_EQ(port.items, std::vector<std::string>(Copies, row.item));
+    EXPECT_EQ(port.items, std::vector<std::string>(kCopies, row.item));
     EXPECT_EQ(port.nameLengthLimit, row.limit);
-    EXPECT_EQ(port.pumps, Copies);
-    ASSERT_EQ(list.SaveGameCount(), Copies);
+    EXPECT_EQ(port.pumps, kCopies);
+    ASSERT_EQ(list.SaveGameCount(), kCopies);
     for (const SaveGameEntry& entry : list.Entries()) {
         EXPECT_EQ(ValuesOf(entry), row.values) << entry.FileName;
     }
@@ -157,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {.GoldOffset = "504-506"},
                   "Gold",
                   31,
-                  {Unread, 2, 3}},
+                  {kUnread, 2, 3}},
         FieldCase{"OilWidth0NotRead",
                   SaveGameBytes({"Oil", 1, 2, 3}),
                   {.OilOffset = "568-568"},
                   "Oil",
                   31,
-                  {1, 2, Unread}},
+                  {1, 2, kUnread}},
         FieldCase{"NameWidth0",
                   SaveGameBytes({"Gone", 1, 2, 3}),
                   {.NameOffset = "0-0"},
@@ -243,7 +243,7 @@ TEST_P(ReadGuardErrorTest, EndsReadingAtTheFieldWithEveryFileClosed) {
     TempFolder folder;
     folder.Write("first.SAV", SaveGameBytes({"First", 1000, 2, 3}));
     folder.Write("second.SAV", SaveGameBytes({"Second", 4, 5, 6}));
-    SaveGameList list = ListOf({"missing.SAV", "first.SAV", "second.SAV"}, Unread);
+    SaveGameList list = ListOf({"missing.SAV", "first.SAV", "second.SAV"}, kUnread);
     VectorScenarioList port;
     FailingFileAccess files;
 
@@ -258,46 +258,46 @@ TEST_P(ReadGuardErrorTest, EndsReadingAtTheFieldWithEveryFileClosed) {
     EXPECT_EQ(port.nameLengthLimit, row.limit);
     EXPECT_THAT(FileNamesOf(list), ElementsAre("first.SAV", "second.SAV"));
     EXPECT_EQ(ValuesOf(list.Entries()[0]), row.firstValues);
-    EXPECT_EQ(ValuesOf(list.Entries()[1]), (Values{Unread, Unread, Unread}));
+    EXPECT_EQ(ValuesOf(list.Entries()[1]), (Values{kUnread, kUnread, kUnread}));
     EXPECT_EQ(files.opens, 2);
     EXPECT_THAT(files.openFiles, IsEmpty());
 }
 
 const std::string Overflow = IntegerOverflowError().what();
 const std::string OutOfRange = RangeError().what();
-constexpr int NoLimitSet = -12345;
+constexpr int kNoLimitSet = -12345;
 
 INSTANTIATE_TEST_SUITE_P(Errors, ReadGuardErrorTest,
                          ::testing::Values(GuardCase{"NameWidth101",
                                                      {.NameOffset = "0-101"},
                                                      OutOfRange,
                                                      {},
-                                                     NoLimitSet,
-                                                     {Unread, Unread, Unread}},
+                                                     kNoLimitSet,
+                                                     {kUnread, kUnread, kUnread}},
                                            GuardCase{"NameOverflow",
                                                      {.NameOffset = "$80000000-1"},
                                                      Overflow,
                                                      {},
-                                                     NoLimitSet,
-                                                     {Unread, Unread, Unread}},
+                                                     kNoLimitSet,
+                                                     {kUnread, kUnread, kUnread}},
                                            GuardCase{"GoldOverflowAfterName",
                                                      {.GoldOffset = "$80000000-1"},
                                                      Overflow,
                                                      {"First"},
                                                      31,
-                                                     {Unread, Unread, Unread}},
+                                                     {kUnread, kUnread, kUnread}},
                                            GuardCase{"LumberOverflowAfterGold",
                                                      {.LumberOffset = "$80000000-1"},
                                                      Overflow,
                                                      {"First"},
                                                      31,
-                                                     {1000, Unread, Unread}},
+                                                     {1000, kUnread, kUnread}},
                                            GuardCase{"OilOverflowAfterLumber",
                                                      {.OilOffset = "$80000000-1"},
                                                      Overflow,
                                                      {"First"},
                                                      31,
-                                                     {1000, 2, Unread}}),
+                                                     {1000, 2, kUnread}}),
                          testing::RowId());
 
 // Folders, links, FIFOs, vanished and unopenable savegames leave the list, so every item stays
@@ -313,7 +313,7 @@ TEST(ReadSaveGameFieldsTest, DropsEntriesThatCannotBeOpened) {
     folder.Write("locked.SAV", SaveGameBytes({"Locked", 1, 1, 1}));
     folder.Write("z.SAV", SaveGameBytes({"Zulu", 20, 21, 22}));
     SaveGameList list = ListOf(
-        {"a.SAV", "gone.SAV", "dir.SAV", "link.SAV", "pipe.SAV", "locked.SAV", "z.SAV"}, Unread);
+        {"a.SAV", "gone.SAV", "dir.SAV", "link.SAV", "pipe.SAV", "locked.SAV", "z.SAV"}, kUnread);
     VectorScenarioList port;
     FailingFileAccess files;
     files.failOpenForReading.insert("locked.SAV");
@@ -337,7 +337,7 @@ TEST(ReadSaveGameFieldsTest, NoSaveGameOpensLeavesEmptyListAndNoLimit) {
 
     EXPECT_EQ(list.SaveGameCount(), 0);
     EXPECT_THAT(port.items, IsEmpty());
-    EXPECT_EQ(port.nameLengthLimit, NoLimitSet);
+    EXPECT_EQ(port.nameLengthLimit, kNoLimitSet);
     EXPECT_EQ(port.pumps, 2);
 }
 
@@ -444,7 +444,7 @@ TEST(ReadSaveGameFieldsTest, CombinedReadMatchesReadingFieldByField) {
             fileNames.push_back(std::to_string(number) + ".SAV");
             folder.Write(fileNames.back(), files.back());
         }
-        SaveGameList list = ListOf(fileNames, Unread);
+        SaveGameList list = ListOf(fileNames, kUnread);
         VectorScenarioList port;
 
         ReadSaveGameFields(list, folder.Folder(), offsets, port);
@@ -455,7 +455,7 @@ TEST(ReadSaveGameFieldsTest, CombinedReadMatchesReadingFieldByField) {
         EXPECT_EQ(port.nameLengthLimit, name.Width);
         for (std::size_t index = 0; index < files.size(); ++index) {
             const auto expected = [&](const std::string& text) {
-                return ExpectedValue(files[index], ParseFieldRange(text), Unread);
+                return ExpectedValue(files[index], ParseFieldRange(text), kUnread);
             };
             EXPECT_EQ(port.items[index], ExpectedItem(files[index], name)) << index;
             EXPECT_EQ(ValuesOf(list.Entries()[index]),

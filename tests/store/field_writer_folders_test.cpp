@@ -39,7 +39,7 @@ class WriteAcrossFoldersTest : public ::testing::Test {
             {second.list, second.folder.Folder(), second.port}};
         return WriteChangedSaveGames(
             folders, FieldOffsets{}, SystemFileAccess(),
-            BackupOptions{backups.Folder(), DefaultBackupsKept, &backupFiles});
+            BackupOptions{backups.Folder(), kDefaultBackupsKept, &backupFiles});
     }
 
     ChangedFolder first{{"SAME.SAV"}, {"First"}};

@@ -236,8 +236,8 @@ struct ChangeOnDisk : testing::TableRow {
 
 class StaleWriteTest : public ::testing::TestWithParam<ChangeOnDisk> {};
 
-constexpr std::time_t ReadAt = 1'700'000'000;
-constexpr std::time_t GameWroteAt = ReadAt + 60;
+constexpr std::time_t kReadAt = 1'700'000'000;
+constexpr std::time_t kGameWroteAt = kReadAt + 60;
 
 // The savegame as another program left it is kept whole, and the entry keeps its changes;
 // the other savegames are written.
@@ -245,7 +245,7 @@ TEST_P(StaleWriteTest, SaveGameChangedOnDiskIsNotWrittenOver) {
     ChangedFolder saved({"game.SAV", "other.SAV"}, {"Mine", "Other"});
     saved.folder.Write("game.SAV", PatternedSaveGame());
     saved.folder.Write("other.SAV", PatternedSaveGame());
-    saved.folder.SetModificationTime("game.SAV", ReadAt);
+    saved.folder.SetModificationTime("game.SAV", kReadAt);
     saved.Scan();
     GetParam().change(saved.folder);
     const std::string onDisk = saved.folder.Read("game.SAV");
@@ -266,25 +266,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const TempFolder& folder) {
                                        folder.Write("game.SAV",
                                                     Patched(PatternedSaveGame(), 0, "Theirs\x1a"));
-                                       folder.SetModificationTime("game.SAV", GameWroteAt);
+                                       folder.SetModificationTime("game.SAV", kGameWroteAt);
                                    }},
                       // Same bytes, size and time, but a new file in its place.
                       ChangeOnDisk{"Replaced",
                                    [](const TempFolder& folder) {
                                        folder.Write("new.tmp", PatternedSaveGame());
-                                       folder.SetModificationTime("new.tmp", ReadAt);
+                                       folder.SetModificationTime("new.tmp", kReadAt);
                                        std::filesystem::rename(folder.PathOf("new.tmp"),
                                                                folder.PathOf("game.SAV"));
                                    }},
                       ChangeOnDisk{"Touched",
                                    [](const TempFolder& folder) {
-                                       folder.SetModificationTime("game.SAV", GameWroteAt);
+                                       folder.SetModificationTime("game.SAV", kGameWroteAt);
                                    }},
                       // Grown, with its old time put back.
                       ChangeOnDisk{"Grown",
                                    [](const TempFolder& folder) {
                                        folder.Write("game.SAV", PatternedSaveGame(700));
-                                       folder.SetModificationTime("game.SAV", ReadAt);
+                                       folder.SetModificationTime("game.SAV", kReadAt);
                                    }}),
     testing::RowId());
 

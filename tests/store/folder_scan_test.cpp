@@ -166,18 +166,18 @@ TEST(ScanFolder, OrdersEqualStampsLikeTheExchangeOverTheDeliveryOrder) {
 
 TEST(ScanFolder, TakesTheFirstMaxSaveGamesDeliveredEvenWhenLaterOnesAreNewer) {
     const TempFolder folder;
-    for (int file = 0; file < MaxSaveGames + 2; ++file) {
+    for (int file = 0; file < kMaxSaveGames + 2; ++file) {
         CreateEmptyFile(folder, std::to_string(file) + ".sav");
     }
     std::vector<std::string> delivered = DeliveryOrder(folder.Folder());
-    folder.SetModificationTime(delivered[MaxSaveGames], LocalTime(2030, 1, 1, 0, 0, 0));
-    folder.SetModificationTime(delivered[MaxSaveGames + 1], LocalTime(2030, 1, 1, 0, 0, 0));
-    delivered.resize(MaxSaveGames);
+    folder.SetModificationTime(delivered[kMaxSaveGames], LocalTime(2030, 1, 1, 0, 0, 0));
+    folder.SetModificationTime(delivered[kMaxSaveGames + 1], LocalTime(2030, 1, 1, 0, 0, 0));
+    delivered.resize(kMaxSaveGames);
     std::sort(delivered.begin(), delivered.end());
 
     std::vector<std::string> listed = NamesOf(Scan(folder.Folder()));
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed.size(), static_cast<std::size_t>(MaxSaveGames));
+    EXPECT_EQ(listed.size(), static_cast<std::size_t>(kMaxSaveGames));
     EXPECT_EQ(listed, delivered);
 }
 

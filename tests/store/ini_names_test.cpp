@@ -51,13 +51,13 @@ TEST(IniNamesTest, ListsHeadersAndKeyLinesAsTheLookupReadsThem) {
 TEST(IniNamesTest, CutsLongNamesAndStopsAtTheLimit) {
     const std::vector<IniName> names = NamesOf("[" + std::string(100'000, 'x') + "]\n");
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].Name, std::string(MaxIniNameLength, 'x'));
+    EXPECT_EQ(names[0].Name, std::string(kMaxIniNameLength, 'x'));
 
     std::string many;
-    for (std::size_t line = 0; line < MaxIniNames + 5; ++line) {
+    for (std::size_t line = 0; line < kMaxIniNames + 5; ++line) {
         many += "k=1\n";
     }
-    EXPECT_EQ(NamesOf(many).size(), MaxIniNames);
+    EXPECT_EQ(NamesOf(many).size(), kMaxIniNames);
 }
 
 TEST(IniNamesTest, AMissingFileHasNone) {

@@ -12,8 +12,8 @@
 namespace ardvane {
 namespace {
 
-constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 struct NumberTextRow : testing::TableRow {
     std::string text;
@@ -34,17 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextRow{"Zero", "0", 0}, NumberTextRow{"Decimal", "504", 504},
         NumberTextRow{"PlusSign", "+7", 7}, NumberTextRow{"MinusSign", "-7", -7},
         NumberTextRow{"LeadingBlanks", "   42", 42}, NumberTextRow{"LeadingZeros", "007", 7},
-        NumberTextRow{"LargestDecimal", "2147483647", Int32Max},
-        NumberTextRow{"SmallestDecimal", "-2147483647", -Int32Max},
-        NumberTextRow{"ManyLeadingZeros", "0000000000002147483647", Int32Max},
+        NumberTextRow{"LargestDecimal", "2147483647", kInt32Max},
+        NumberTextRow{"SmallestDecimal", "-2147483647", -kInt32Max},
+        NumberTextRow{"ManyLeadingZeros", "0000000000002147483647", kInt32Max},
         NumberTextRow{"MinusZero", "-0", 0},
         NumberTextRow{"BelowSmallest", "-2147483648", std::nullopt},
         NumberTextRow{"AboveLargest", "2147483648", std::nullopt},
         NumberTextRow{"FarAboveLargest", "99999999999999999999999", std::nullopt},
         NumberTextRow{"HexUpperCase", "$1F8", 504}, NumberTextRow{"HexLowerCase", "$1f9", 505},
         NumberTextRow{"HexAllOnes", "$FFFFFFFF", -1},
-        NumberTextRow{"HexSmallest", "$80000000", Int32Min},
-        NumberTextRow{"HexLargest", "$7fffffff", Int32Max},
+        NumberTextRow{"HexSmallest", "$80000000", kInt32Min},
+        NumberTextRow{"HexLargest", "$7fffffff", kInt32Max},
         NumberTextRow{"HexLeadingZeros", "$000000000FF", 255},
         NumberTextRow{"HexBeyond32Bits", "$100000000", std::nullopt},
         NumberTextRow{"HexAfterBlanks", "  $10", 16}, NumberTextRow{"Empty", "", std::nullopt},
@@ -70,13 +70,13 @@ TEST(DecimalTextTest, WritesPlainDecimal) {
     EXPECT_EQ(DecimalText(0), "0");
     EXPECT_EQ(DecimalText(65535), "65535");
     EXPECT_EQ(DecimalText(-504), "-504");
-    EXPECT_EQ(DecimalText(Int32Min), "-2147483648");
+    EXPECT_EQ(DecimalText(kInt32Min), "-2147483648");
     EXPECT_EQ(DecimalText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(DecimalText(std::numeric_limits<std::int64_t>::max()), "9223372036854775807");
 }
 
 TEST(DecimalTextTest, ReadsBackAsTheSameNumber) {
-    for (const std::int32_t value : {0, 1, -1, 26, 65535, Int32Max, -Int32Max}) {
+    for (const std::int32_t value : {0, 1, -1, 26, 65535, kInt32Max, -kInt32Max}) {
         EXPECT_EQ(ParseNumberText(DecimalText(value)), value) << value;
     }
 }

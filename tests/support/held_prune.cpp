@@ -8,9 +8,9 @@ namespace ardvane::testing {
 namespace {
 
 // Long enough for any machine to get to the next step.
-constexpr auto Patience = std::chrono::seconds(20);
+constexpr auto kPatience = std::chrono::seconds(20);
 // Long enough for the test to get to what it checks while the prune is held.
-constexpr auto Moment = std::chrono::milliseconds(500);
+constexpr auto kMoment = std::chrono::milliseconds(500);
 
 }  // namespace
 
@@ -24,7 +24,7 @@ PruneFunction HeldPrune::Function() {
     return [this](const PruneRequest& request) {
         std::call_once(first_, [this] {
             firstBegan_.set_value(std::this_thread::get_id());
-            released_.wait_for(Patience);
+            released_.wait_for(kPatience);
         });
         if (request.JustMade == "failing") {
             throw std::runtime_error("cannot remove");
@@ -37,7 +37,7 @@ PruneFunction HeldPrune::Function() {
 
 std::thread::id HeldPrune::FirstBegan() {
     auto began = firstBegan_.get_future();
-    return began.wait_for(Patience) == std::future_status::ready ? began.get() : std::thread::id();
+    return began.wait_for(kPatience) == std::future_status::ready ? began.get() : std::thread::id();
 }
 
 void HeldPrune::Release() {
@@ -46,7 +46,7 @@ void HeldPrune::Release() {
 
 void HeldPrune::ReleaseSoon() {
     releaser_ = std::thread([this] {
-        std::this_thread::sleep_for(Moment);
+        std::this_thread::sleep_for(kMoment);
         Release();
     });
 }

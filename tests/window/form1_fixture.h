@@ -85,7 +85,7 @@ class Harness {
     int markerRemovals = 0;
     int configurationLoads = 0;
     ardvane::FieldOffsets offsets;  // what the configuration holds
-    int backupsKept = ardvane::DefaultBackupsKept;
+    int backupsKept = ardvane::kDefaultBackupsKept;
     std::function<ardvane::ScanOutcome(ardvane::SaveGameList&, const std::string&)> scanFolder;
     // Removes old backup sets; empty: the program's own removal.
     ardvane::PruneFunction pruneBackupSets;
@@ -159,11 +159,11 @@ class Harness {
     // Open, choosing a file of the folder (it need not exist).
     void Open() {
         dialogs.files.push_back(folder.filePath(QStringLiteral("any.SAV")));
-        Click(ardvane::form1::OpenButton);
+        Click(ardvane::form1::kOpenButton);
     }
     // Picks item k of the scenario list with the keyboard, as the user does.
     void Pick(int item) {
-        auto* list = Find<QComboBox>(ardvane::form1::ScenarioList);
+        auto* list = Find<QComboBox>(ardvane::form1::kScenarioList);
         list->setFocus();
         while (list->currentIndex() < item) {
             QTest::keyClick(list, Qt::Key_Down);

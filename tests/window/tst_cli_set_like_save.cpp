@@ -32,7 +32,7 @@ struct ValueEdit {
 };
 
 const ValueEdit kValueEdits[] = {
-    {form1::GoldRow, "--gold"}, {form1::LumberRow, "--lumber"}, {form1::OilRow, "--oil"}};
+    {form1::kGoldRow, "--gold"}, {form1::kLumberRow, "--lumber"}, {form1::kOilRow, "--oil"}};
 
 timespec ModifiedOf(const std::string& path) {
     struct stat status {};
@@ -43,7 +43,7 @@ timespec ModifiedOf(const std::string& path) {
 // Makes the edits in the window as a user does, and saves.
 void EditAndSave(Harness& h, const std::optional<QString>& name, const QStringList& values) {
     if (name) {
-        auto* nameBox = h.Find<EditBox>(form1::NameBox);
+        auto* nameBox = h.Find<EditBox>(form1::kNameBox);
         nameBox->setFocus();
         nameBox->selectAll();
         QTest::keyClick(nameBox, Qt::Key_Backspace);
@@ -59,7 +59,7 @@ void EditAndSave(Harness& h, const std::optional<QString>& name, const QStringLi
         QTest::keyClicks(box, values[qsizetype(k)]);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    h.Click(form1::SaveButton);
+    h.Click(form1::kSaveButton);
 }
 
 std::vector<std::string> CliArguments(const std::string& path, const std::optional<QString>& name,

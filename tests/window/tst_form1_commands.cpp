@@ -37,7 +37,7 @@ enum class Command { Open, Exit, Close };
 // One savegame with gold 1000, opened; the gold slider's step then stores 1285.
 void OpenAndChangeGold(Harness& h) {
     h.Open();
-    QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+    QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
     QVERIFY(h.ValuesChanged());
 }
 
@@ -45,10 +45,10 @@ void Run(Harness& h, Command command) {
     switch (command) {
         case Command::Open:
             h.dialogs.files.push_back(std::nullopt);
-            h.Click(form1::OpenButton);
+            h.Click(form1::kOpenButton);
             break;
         case Command::Exit:
-            h.Click(form1::ExitButton);
+            h.Click(form1::kExitButton);
             break;
         case Command::Close:
             h.form->close();
@@ -155,7 +155,7 @@ class Form1Commands : public QObject {
         // Going on releases the list; stopping keeps it, its change and the window.
         QCOMPARE(h.list().SaveGameCount(), goesOn ? 0 : 1);
         QCOMPARE(h.ValuesChanged(), !goesOn);
-        QCOMPARE(h.Find<QLabel>(form1::GoldRow.Label)->text(), goesOn ? QString() : u"1285"_s);
+        QCOMPARE(h.Find<QLabel>(form1::kGoldRow.Label)->text(), goesOn ? QString() : u"1285"_s);
     }
 
     // Exit ends the program; a close that follows asks nothing more.
@@ -166,7 +166,7 @@ class Form1Commands : public QObject {
         OpenAndChangeGold(h);
         h.dialogs.shown.clear();
         h.dialogs.answers = {Answer::No};
-        h.Click(form1::ExitButton);
+        h.Click(form1::kExitButton);
         QVERIFY(h.form->close());
         QCOMPARE(h.dialogs.kinds(), QStringList{u"confirm"_s});
         QCOMPARE(h.markerRemovals, 1);
@@ -199,10 +199,10 @@ class Form1Commands : public QObject {
         h.Add({"TWO.SAV", "Two", 2000, 7, 8});
         QVERIFY(h.Start());
         h.Open();
-        h.Click(form1::SaveButton);
-        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
-        h.Click(form1::SaveButton);
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
+        QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
+        h.Click(form1::kSaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.kinds(),
                  (QStringList{u"file"_s, u"information"_s, u"information"_s, u"information"_s}));
         QCOMPARE(h.dialogs.shown[1].text, u"Nothing to save at now!"_s);
@@ -228,13 +228,13 @@ class Form1Commands : public QObject {
         h.Add({"BAD.SAV", "Bad", 1000, 5, 6});
         QVERIFY(h.Start());
         h.Open();
-        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+        QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
         h.Pick(1);
-        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+        QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
         (openFails ? h.files.failOpenForWriting : h.files.failWrite).insert("BAD.SAV");
         h.dialogs.shown.clear();
 
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
         QCOMPARE(h.dialogs.shown[0].text, u"These SaveGames could not be saved:\r\rBAD.SAV"_s);
         QVERIFY(h.ValuesChanged());
@@ -243,9 +243,9 @@ class Form1Commands : public QObject {
         QCOMPARE(GoldInFile(h, "GOOD.SAV"), 1285);
 
         h.dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-        h.Click(form1::ExitButton);
+        h.Click(form1::kExitButton);
         QVERIFY(!h.form->close());
-        h.Click(form1::OpenButton);
+        h.Click(form1::kOpenButton);
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"error"_s, u"confirm"_s, u"error"_s, u"confirm"_s,
                                                  u"error"_s, u"confirm"_s, u"error"_s}));
         QVERIFY(h.endCodes.empty());
@@ -255,7 +255,7 @@ class Form1Commands : public QObject {
 
         h.files.failOpenForWriting.clear();
         h.files.failWrite.clear();
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "BAD.SAV"), 1285);
     }
@@ -269,10 +269,10 @@ class Form1Commands : public QObject {
         h.Open();
         for (int k = 0; k < 12; ++k) {
             h.Pick(k);
-            QTest::keyClick(h.Find<QSlider>(form1::LumberRow.Slider), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::kLumberRow.Slider), Qt::Key_Right);
             h.files.failOpenForWriting.insert("G" + std::to_string(k) + ".SAV");
         }
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(
             h.dialogs.shown.back().text,
             u"These SaveGames could not be saved:\r\r"
@@ -292,14 +292,14 @@ class Form1Commands : public QObject {
         h.Open();
         for (int item = 0; item < 2; ++item) {
             h.Pick(item);
-            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
         }
         const std::string oneBefore = h.BytesOf("ONE.SAV");
         const std::string twoBefore = h.BytesOf("TWO.SAV");
         h.backupFiles.failCopy = [](const std::string& path) { return path.ends_with("/ONE.SAV"); };
         h.dialogs.shown.clear();
 
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
         QCOMPARE(h.dialogs.shown[0].text, kBackupFailed + u"\r\rONE.SAV"_s);
         QCOMPARE(h.BytesOf("ONE.SAV"), oneBefore);
@@ -317,7 +317,7 @@ class Form1Commands : public QObject {
         QCOMPARE(fixture::ReadFile(sets[0] + "TWO.SAV"), twoBefore);
 
         h.backupFiles.failCopy = [](const std::string&) { return false; };
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
         sets = BackupSets(h);
@@ -332,7 +332,7 @@ class Form1Commands : public QObject {
         h.Add({"ONE.SAV", "One", 1000, 5, 6});
         QVERIFY(h.Start());
         OpenAndChangeGold(h);
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QCOMPARE(GoldInFile(h, "ONE.SAV"), 1285);
         QVERIFY(!std::filesystem::exists(h.BackupsFolder()));
@@ -350,7 +350,7 @@ class Form1Commands : public QObject {
         QVERIFY(h.Start());
         OpenAndChangeGold(h);
 
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QTRY_COMPARE(BackupSets(h).size(), 2u);
 
@@ -387,7 +387,7 @@ class Form1Commands : public QObject {
         QVERIFY(h.Start());
         OpenAndChangeGold(h);
 
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.shown.back().text, kSaved);
         QVERIFY(prune.FirstBegan() != std::thread::id());
         QVERIFY(prune.Done().empty());
@@ -403,7 +403,7 @@ class Form1Commands : public QObject {
         const std::vector<ardvane::PruneRequest> done = prune.Done();
         QCOMPARE(done.size(), 1u);
         QCOMPARE(done[0].BackupsFolder, h.BackupsFolder());
-        QCOMPARE(done[0].Keep, ardvane::DefaultBackupsKept);
+        QCOMPARE(done[0].Keep, ardvane::kDefaultBackupsKept);
         QCOMPARE(h.BackupsFolder() + done[0].JustMade + '/', BackupSets(h).at(0));
     }
 
@@ -419,14 +419,14 @@ class Form1Commands : public QObject {
         h.Open();
         for (int item = 0; item < 3; ++item) {
             h.Pick(item);
-            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
         }
         const std::string theirs = fixture::SaveGameFile{"GAME.SAV", "Theirs", 7, 7, 7}.Bytes();
         fixture::WriteFile(h.PathOf("GAME.SAV"), theirs, fixture::kFirstStamp + 3600);
         h.files.failOpenForWriting.insert("LOCKED.SAV");
         h.dialogs.shown.clear();
 
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"error"_s});
         QCOMPARE(h.dialogs.shown[0].text,
                  u"These SaveGames could not be saved:\r\rLOCKED.SAV\r\r"
@@ -438,8 +438,8 @@ class Form1Commands : public QObject {
 
         h.files.failOpenForWriting.clear();
         h.Pick(2);
-        QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
-        h.Click(form1::SaveButton);
+        QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
+        h.Click(form1::kSaveButton);
         QCOMPARE(h.dialogs.shown.back().text,
                  u"These SaveGames were changed by another program after they were read; open "
                  u"the folder again to edit them:\r\rGAME.SAV"_s);
@@ -496,7 +496,7 @@ class Form1Commands : public QObject {
             h.Open();
         }
         h.dialogs.shown.clear();
-        h.Click(form1::InfoButton);
+        h.Click(form1::kInfoButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"information"_s});
         QCOMPARE(h.dialogs.shown[0].text,
                  u"I M P O R T A N T    I N F O R M A T I O N :\r\r"
@@ -544,13 +544,13 @@ class Form1Commands : public QObject {
         };
         h.Open();
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"report"_s}));
-        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->count(), 1);
-        QVERIFY(!h.Find<QComboBox>(form1::ScenarioList)->isEnabled());
-        QVERIFY(!h.Button(form1::SaveButton)->isEnabled());
+        QCOMPARE(h.Find<QComboBox>(form1::kScenarioList)->count(), 1);
+        QVERIFY(!h.Find<QComboBox>(form1::kScenarioList)->isEnabled());
+        QVERIFY(!h.Button(form1::kSaveButton)->isEnabled());
 
-        QTest::mouseClick(h.Find<QLabel>(form1::GoldRow.Label), Qt::LeftButton);
-        QTest::keyClicks(h.Find<EditBox>(form1::GoldRow.Box), u"5"_s);
-        QTest::keyClick(h.Find<EditBox>(form1::GoldRow.Box), Qt::Key_Return);
+        QTest::mouseClick(h.Find<QLabel>(form1::kGoldRow.Label), Qt::LeftButton);
+        QTest::keyClicks(h.Find<EditBox>(form1::kGoldRow.Box), u"5"_s);
+        QTest::keyClick(h.Find<EditBox>(form1::kGoldRow.Box), Qt::Key_Return);
         QCOMPARE(h.dialogs.shown.back().kind, u"report"_s);
         QVERIFY(!h.ValuesChanged());
 
@@ -558,9 +558,9 @@ class Form1Commands : public QObject {
         h.dialogs.shown.clear();
         h.Open();
         QCOMPARE(h.dialogs.kinds(), QStringList{u"file"_s});
-        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->count(), 3);
-        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->currentIndex(), 0);
-        QVERIFY(h.Button(form1::SaveButton)->isEnabled());
+        QCOMPARE(h.Find<QComboBox>(form1::kScenarioList)->count(), 3);
+        QCOMPARE(h.Find<QComboBox>(form1::kScenarioList)->currentIndex(), 0);
+        QVERIFY(h.Button(form1::kSaveButton)->isEnabled());
     }
 
     // Commands that reach the window while the reader or the writer lets events through
@@ -582,7 +582,7 @@ class Form1Commands : public QObject {
             h.Open();
             for (int k = 0; k < 3; ++k) {
                 h.Pick(k);
-                QTest::keyClick(h.Find<QSlider>(form1::OilRow.Slider), Qt::Key_Right);
+                QTest::keyClick(h.Find<QSlider>(form1::kOilRow.Slider), Qt::Key_Right);
             }
         }
         bool closed = false;
@@ -602,14 +602,14 @@ class Form1Commands : public QObject {
                 },
                 Qt::QueuedConnection);
             for (const char* button :
-                 {form1::SaveButton, form1::ExitButton, form1::OpenButton, form1::InfoButton}) {
+                 {form1::kSaveButton, form1::kExitButton, form1::kOpenButton, form1::kInfoButton}) {
                 QMetaObject::invokeMethod(h.Button(button), "click", Qt::QueuedConnection);
             }
-            std::this_thread::sleep_for(2 * ComboScenarioList::PumpInterval);
+            std::this_thread::sleep_for(2 * ComboScenarioList::kPumpInterval);
         };
         h.dialogs.shown.clear();
         if (whileWriting) {
-            h.Click(form1::SaveButton);
+            h.Click(form1::kSaveButton);
         } else {
             h.Open();
         }
@@ -621,7 +621,7 @@ class Form1Commands : public QObject {
         QVERIFY(h.form->isVisible());
         QVERIFY(h.endCodes.empty());
         QCOMPARE(h.list().SaveGameCount(), 3);
-        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->count(), 3);
+        QCOMPARE(h.Find<QComboBox>(form1::kScenarioList)->count(), 3);
     }
 };
 

@@ -37,13 +37,13 @@ void OpenWith(Harness& h, std::uint16_t gold, std::uint16_t lumber = 5, std::uin
 }
 
 QLabel* GoldLabel(const Harness& h) {
-    return h.Find<QLabel>(form1::GoldRow.Label);
+    return h.Find<QLabel>(form1::kGoldRow.Label);
 }
 EditBox* GoldBox(const Harness& h) {
-    return h.Find<EditBox>(form1::GoldRow.Box);
+    return h.Find<EditBox>(form1::kGoldRow.Box);
 }
 QSlider* GoldSlider(const Harness& h) {
-    return h.Find<QSlider>(form1::GoldRow.Slider);
+    return h.Find<QSlider>(form1::kGoldRow.Slider);
 }
 
 void OpenGoldBox(Harness& h) {
@@ -139,7 +139,7 @@ class Form1Editing : public QObject {
         QVERIFY(h.Start());
         OpenGoldBox(h);
         QVERIFY(!GoldBox(h)->isVisible());
-        QVERIFY(h.Button(form1::OpenButton)->isDefault());
+        QVERIFY(h.Button(form1::kOpenButton)->isDefault());
     }
 
     void labelClickOpensTheBox_data() {
@@ -160,8 +160,8 @@ class Form1Editing : public QObject {
         QVERIFY(GoldBox(h)->hasFocus());
         QCOMPARE(GoldBox(h)->text(), shown);
         QCOMPARE(GoldBox(h)->selectedText(), shown);
-        QVERIFY(!h.Button(form1::SaveButton)->isDefault());
-        QVERIFY(!h.Button(form1::OpenButton)->isDefault());
+        QVERIFY(!h.Button(form1::kSaveButton)->isDefault());
+        QVERIFY(!h.Button(form1::kOpenButton)->isDefault());
         QVERIFY(!h.ValuesChanged());
     }
 
@@ -196,7 +196,7 @@ class Form1Editing : public QObject {
 
         QTest::keyClick(GoldBox(h), Qt::Key_Return);
         QVERIFY(!GoldBox(h)->isVisible());
-        QVERIFY(h.Button(form1::SaveButton)->isDefault());
+        QVERIFY(h.Button(form1::kSaveButton)->isDefault());
         const int gold = text.isEmpty() ? 1285 : text.toInt();
         QCOMPARE(GoldLabel(h)->text(), QString::number(gold));
         QCOMPARE(int(h.Entry(1).Gold), gold);
@@ -260,7 +260,7 @@ class Form1Editing : public QObject {
         QCOMPARE(GoldLabel(h)->text(), u"1284"_s);
         QCOMPARE(h.Entry(1).Gold, 1284);
         QCOMPARE(GoldSlider(h)->value(), 0);
-        QVERIFY(h.Button(form1::SaveButton)->isDefault());
+        QVERIFY(h.Button(form1::kSaveButton)->isDefault());
         QCOMPARE(h.dialogs.shown.size(), std::size_t{1});
     }
 
@@ -284,7 +284,7 @@ class Form1Editing : public QObject {
         QVERIFY(!GoldBox(h)->isVisible());
         QCOMPARE(GoldLabel(h)->text(), u"0"_s);
         QVERIFY(!h.ValuesChanged());
-        QVERIFY(h.Button(form1::SaveButton)->isDefault());
+        QVERIFY(h.Button(form1::kSaveButton)->isDefault());
     }
 
     // Escape belongs to Exit, also inside an open box.
@@ -307,17 +307,17 @@ class Form1Editing : public QObject {
     void twoBoxesOpen() {
         Harness h;
         OpenWith(h, 1285, 5, 6);
-        auto* oilBox = h.Find<EditBox>(form1::OilRow.Box);
+        auto* oilBox = h.Find<EditBox>(form1::kOilRow.Box);
         OpenGoldBox(h);
         QTest::keyClicks(GoldBox(h), u"9"_s);
-        QTest::mouseClick(h.Find<QLabel>(form1::OilRow.Label), Qt::LeftButton);
+        QTest::mouseClick(h.Find<QLabel>(form1::kOilRow.Label), Qt::LeftButton);
         QVERIFY(GoldBox(h)->isVisible());
         QTest::keyClicks(oilBox, u"8"_s);
         QTest::keyClick(oilBox, Qt::Key_Return);
         QVERIFY(!oilBox->isVisible());
         QVERIFY(GoldBox(h)->isVisible());
         QCOMPARE(h.Entry(1).Oil, 8);
-        QVERIFY(h.Button(form1::SaveButton)->isDefault());
+        QVERIFY(h.Button(form1::kSaveButton)->isDefault());
 
         GoldBox(h)->setFocus();
         QTest::keyClick(GoldBox(h), Qt::Key_Return);
@@ -344,19 +344,19 @@ class Form1Editing : public QObject {
         OpenWith(h, 1285);
         OpenGoldBox(h);
         QTest::keyClicks(GoldBox(h), u"7"_s);
-        QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
+        QTest::mouseClick(h.Find<QLabel>(form1::kLumberRow.Label), Qt::LeftButton);
         if (how == u"slider") {
-            QTest::keyClick(h.Find<QSlider>(form1::LumberRow.Slider), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::kLumberRow.Slider), Qt::Key_Right);
         } else if (how == u"pick") {
             h.Pick(1);
         } else {
-            QTest::mouseClick(h.Find<EditBox>(form1::NameBox), Qt::LeftButton);
+            QTest::mouseClick(h.Find<EditBox>(form1::kNameBox), Qt::LeftButton);
         }
         QVERIFY(!GoldBox(h)->isVisible());
-        QVERIFY(!h.Find<EditBox>(form1::LumberRow.Box)->isVisible());
+        QVERIFY(!h.Find<EditBox>(form1::kLumberRow.Box)->isVisible());
         QCOMPARE(GoldBox(h)->text(), u"7"_s);
         QCOMPARE(h.Entry(1).Gold, 1285);
-        QVERIFY(h.Button(form1::SaveButton)->isDefault());
+        QVERIFY(h.Button(form1::kSaveButton)->isDefault());
     }
 
     // The other scenario is shown; the list and its flags stay as they were.
@@ -364,13 +364,13 @@ class Form1Editing : public QObject {
         Harness h;
         OpenWith(h, 1285);
         h.Pick(1);
-        QCOMPARE(h.Find<EditBox>(form1::NameBox)->text(), u"Older"_s);
+        QCOMPARE(h.Find<EditBox>(form1::kNameBox)->text(), u"Older"_s);
         QCOMPARE(GoldLabel(h)->text(), u"11"_s);
-        QCOMPARE(h.Find<QLabel>(form1::LumberRow.Label)->text(), u"22"_s);
-        QCOMPARE(h.Find<QLabel>(form1::OilRow.Label)->text(), u"33"_s);
-        QCOMPARE(h.Find<QLabel>(form1::FileName)->text(), u"OLDER.SAV"_s);
+        QCOMPARE(h.Find<QLabel>(form1::kLumberRow.Label)->text(), u"22"_s);
+        QCOMPARE(h.Find<QLabel>(form1::kOilRow.Label)->text(), u"33"_s);
+        QCOMPARE(h.Find<QLabel>(form1::kFileName)->text(), u"OLDER.SAV"_s);
         h.Pick(0);
-        QCOMPARE(h.Find<EditBox>(form1::NameBox)->text(), u"Game"_s);
+        QCOMPARE(h.Find<EditBox>(form1::kNameBox)->text(), u"Game"_s);
         QVERIFY(!h.ValuesChanged());
         QVERIFY(!h.Entry(1).Changed && !h.Entry(2).Changed);
     }
@@ -392,9 +392,9 @@ class Form1Editing : public QObject {
     void renaming() {
         Harness h;
         OpenWith(h, 1285);
-        auto* list = h.Find<QComboBox>(form1::ScenarioList);
+        auto* list = h.Find<QComboBox>(form1::kScenarioList);
         QSignalSpy picked(list, &QComboBox::activated);
-        auto* name = h.Find<EditBox>(form1::NameBox);
+        auto* name = h.Find<EditBox>(form1::kNameBox);
         name->setFocus();
         name->end(false);
         QTest::keyClick(name, 's');
@@ -413,12 +413,12 @@ class Form1Editing : public QObject {
     void nameBoxTakesTheFieldWidth() {
         Harness h;
         OpenWith(h, 1285);
-        auto* name = h.Find<EditBox>(form1::NameBox);
+        auto* name = h.Find<EditBox>(form1::kNameBox);
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, QString(40, u'n'));
         QCOMPARE(name->text(), QString(31, u'n'));
-        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->itemText(0), QString(31, u'n'));
+        QCOMPARE(h.Find<QComboBox>(form1::kScenarioList)->itemText(0), QString(31, u'n'));
     }
 
     // Name bytes of every kind come back byte for byte through an edit and a save.
@@ -428,11 +428,11 @@ class Form1Editing : public QObject {
         h.Add({"ODD.SAV", oddName, 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        auto* name = h.Find<EditBox>(form1::NameBox);
+        auto* name = h.Find<EditBox>(form1::kNameBox);
         QCOMPARE(name->text(), QStringFromCp437(oddName));
         name->end(false);
         TypeCharacters(name, u"\u00e9\u20ac\u263a"_s);  // é and ☺ are in code page 437, € is not
-        h.Click(form1::SaveButton);
+        h.Click(form1::kSaveButton);
         QCOMPARE(fixture::NameIn(h.BytesOf("ODD.SAV")), oddName + "\x82\x01");
     }
 
@@ -442,7 +442,7 @@ class Form1Editing : public QObject {
     void guardErrorWithoutSelectedScenario() {
         Harness h;
         OpenWith(h, 1285);
-        auto* list = h.Find<QComboBox>(form1::ScenarioList);
+        auto* list = h.Find<QComboBox>(form1::kScenarioList);
         list->setCurrentIndex(-1);
         QTest::keyClick(GoldSlider(h), Qt::Key_Right);
         QCOMPARE(h.dialogs.shown.back().kind, u"report"_s);
@@ -459,7 +459,7 @@ class Form1Editing : public QObject {
         QVERIFY(!h.ValuesChanged());
 
         h.Pick(1);
-        QTest::keyClick(h.Find<QSlider>(form1::OilRow.Slider), Qt::Key_Right);
+        QTest::keyClick(h.Find<QSlider>(form1::kOilRow.Slider), Qt::Key_Right);
         QCOMPARE(h.Entry(2).Oil, 1285);
         QVERIFY(h.Entry(2).Changed);
         QCOMPARE(h.dialogs.shown.size(), std::size_t{3});

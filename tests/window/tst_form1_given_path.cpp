@@ -91,10 +91,10 @@ class Form1GivenPath : public QObject {
         }
         QCOMPARE(offsetLoadsAtScan, 1);
         QCOMPARE(h.form->SaveGameFolder(), h.PathOf(""));
-        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->itemText(0), u"New"_s);
+        QCOMPARE(h.Find<QComboBox>(form1::kScenarioList)->itemText(0), u"New"_s);
 
         h.dialogs.files.push_back(std::nullopt);
-        h.Click(form1::OpenButton);
+        h.Click(form1::kOpenButton);
         QCOMPARE(h.dialogs.kinds(), QStringList{u"file"_s});
         QCOMPARE(h.dialogs.shown[0].text, h.folder.path() + dialogStart);
     }
@@ -129,7 +129,7 @@ class Form1GivenPath : public QObject {
         QVERIFY(h.Start());
         h.Open();
         if (changed) {
-            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
         }
         QCOMPARE(h.ValuesChanged(), changed);
         h.dialogs.shown.clear();
@@ -164,7 +164,7 @@ class Form1GivenPath : public QObject {
             });
             box.exec();
         };
-        h.Click(form1::InfoButton);
+        h.Click(form1::kInfoButton);
         QVERIFY(!openedWhileBoxOpen);
         QTRY_COMPARE(h.form->SaveGameFolder(), other.Folder());
         QCOMPARE(h.list().SaveGameCount(), 1);
@@ -183,7 +183,7 @@ class Form1GivenPath : public QObject {
                 return;
             }
             h.form->OpenGivenPath(other.File());
-            std::this_thread::sleep_for(2 * ComboScenarioList::PumpInterval);
+            std::this_thread::sleep_for(2 * ComboScenarioList::kPumpInterval);
         };
         h.Open();
         QCOMPARE(h.form->SaveGameFolder(), h.PathOf(""));

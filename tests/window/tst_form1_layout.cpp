@@ -79,33 +79,33 @@ class Form1Layout : public QObject {
             const char* parent;
             QRect place;
         } rows[] = {
-            {form1::Title, form1::Window, {70, 6, 265, 19}},
-            {form1::ValuePanel, form1::Window, {6, 192, 391, 202}},
-            {form1::GoldRow.Picture, form1::ValuePanel, {12, 6, 56, 56}},
-            {form1::LumberRow.Picture, form1::ValuePanel, {12, 72, 56, 56}},
-            {form1::OilRow.Picture, form1::ValuePanel, {12, 138, 56, 56}},
-            {form1::GoldRow.Frame, form1::ValuePanel, {294, 18, 85, 31}},
-            {form1::LumberRow.Frame, form1::ValuePanel, {294, 84, 85, 31}},
-            {form1::OilRow.Frame, form1::ValuePanel, {294, 150, 85, 31}},
-            {form1::GoldRow.Label, form1::ValuePanel, {300, 24, 73, 19}},
-            {form1::LumberRow.Label, form1::ValuePanel, {301, 90, 72, 19}},
-            {form1::OilRow.Label, form1::ValuePanel, {301, 156, 72, 19}},
-            {form1::GoldRow.Slider, form1::ValuePanel, {78, 18, 211, 31}},
-            {form1::LumberRow.Slider, form1::ValuePanel, {78, 84, 211, 31}},
-            {form1::OilRow.Slider, form1::ValuePanel, {78, 150, 211, 31}},
-            {form1::GoldRow.Box, form1::ValuePanel, {300, 22, 73, 24}},
-            {form1::LumberRow.Box, form1::ValuePanel, {300, 88, 73, 24}},
-            {form1::OilRow.Box, form1::ValuePanel, {300, 154, 73, 24}},
-            {form1::RenameGroup, form1::Window, {6, 132, 391, 55}},
-            {form1::NameBox, form1::RenameGroup, {12, 24, 367, 24}},
-            {form1::SaveButton, form1::Window, {144, 402, 115, 31}},
-            {form1::ExitButton, form1::Window, {282, 402, 115, 31}},
-            {form1::OpenButton, form1::Window, {6, 402, 115, 31}},
-            {form1::ScenarioGroup, form1::Window, {6, 36, 391, 91}},
-            {form1::FileNameFrame, form1::ScenarioGroup, {78, 54, 301, 31}},
-            {form1::FileName, form1::ScenarioGroup, {84, 60, 289, 20}},
-            {form1::ScenarioList, form1::ScenarioGroup, {12, 24, 367, 24}},
-            {form1::InfoButton, form1::Window, {6, 6, 55, 25}},
+            {form1::kTitle, form1::kWindow, {70, 6, 265, 19}},
+            {form1::kValuePanel, form1::kWindow, {6, 192, 391, 202}},
+            {form1::kGoldRow.Picture, form1::kValuePanel, {12, 6, 56, 56}},
+            {form1::kLumberRow.Picture, form1::kValuePanel, {12, 72, 56, 56}},
+            {form1::kOilRow.Picture, form1::kValuePanel, {12, 138, 56, 56}},
+            {form1::kGoldRow.Frame, form1::kValuePanel, {294, 18, 85, 31}},
+            {form1::kLumberRow.Frame, form1::kValuePanel, {294, 84, 85, 31}},
+            {form1::kOilRow.Frame, form1::kValuePanel, {294, 150, 85, 31}},
+            {form1::kGoldRow.Label, form1::kValuePanel, {300, 24, 73, 19}},
+            {form1::kLumberRow.Label, form1::kValuePanel, {301, 90, 72, 19}},
+            {form1::kOilRow.Label, form1::kValuePanel, {301, 156, 72, 19}},
+            {form1::kGoldRow.Slider, form1::kValuePanel, {78, 18, 211, 31}},
+            {form1::kLumberRow.Slider, form1::kValuePanel, {78, 84, 211, 31}},
+            {form1::kOilRow.Slider, form1::kValuePanel, {78, 150, 211, 31}},
+            {form1::kGoldRow.Box, form1::kValuePanel, {300, 22, 73, 24}},
+            {form1::kLumberRow.Box, form1::kValuePanel, {300, 88, 73, 24}},
+            {form1::kOilRow.Box, form1::kValuePanel, {300, 154, 73, 24}},
+            {form1::kRenameGroup, form1::kWindow, {6, 132, 391, 55}},
+            {form1::kNameBox, form1::kRenameGroup, {12, 24, 367, 24}},
+            {form1::kSaveButton, form1::kWindow, {144, 402, 115, 31}},
+            {form1::kExitButton, form1::kWindow, {282, 402, 115, 31}},
+            {form1::kOpenButton, form1::kWindow, {6, 402, 115, 31}},
+            {form1::kScenarioGroup, form1::kWindow, {6, 36, 391, 91}},
+            {form1::kFileNameFrame, form1::kScenarioGroup, {78, 54, 301, 31}},
+            {form1::kFileName, form1::kScenarioGroup, {84, 60, 289, 20}},
+            {form1::kScenarioList, form1::kScenarioGroup, {12, 24, 367, 24}},
+            {form1::kInfoButton, form1::kWindow, {6, 6, 55, 25}},
         };
         for (const auto& row : rows) {
             QTest::newRow(row.name)
@@ -129,11 +129,11 @@ class Form1Layout : public QObject {
     void fileNameCaption() {
         Harness h;
         QVERIFY(h.Start());
-        auto* caption = h.Find<QLabel>(form1::FileNameCaption);
+        auto* caption = h.Find<QLabel>(form1::kFileNameCaption);
         QCOMPARE(caption->pos(), QPoint(12, 60));
         QCOMPARE(caption->size(), caption->sizeHint());
         QVERIFY(caption->geometry().right() <
-                h.Find<QFrame>(form1::FileNameFrame)->geometry().left());
+                h.Find<QFrame>(form1::kFileNameFrame)->geometry().left());
     }
 
     // A value box lies over its label; the label shows where the box is closed.
@@ -142,12 +142,12 @@ class Form1Layout : public QObject {
         h.Add({"ONE.SAV", "One", 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        auto* panel = h.Find<QFrame>(form1::ValuePanel);
-        const QPoint onLabel = h.Find<QLabel>(form1::LumberRow.Label)->geometry().center();
+        auto* panel = h.Find<QFrame>(form1::kValuePanel);
+        const QPoint onLabel = h.Find<QLabel>(form1::kLumberRow.Label)->geometry().center();
         QCOMPARE(panel->childAt(onLabel)->objectName(),
-                 QString::fromLatin1(form1::LumberRow.Label));
-        QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
-        QCOMPARE(panel->childAt(onLabel)->objectName(), QString::fromLatin1(form1::LumberRow.Box));
+                 QString::fromLatin1(form1::kLumberRow.Label));
+        QTest::mouseClick(h.Find<QLabel>(form1::kLumberRow.Label), Qt::LeftButton);
+        QCOMPARE(panel->childAt(onLabel)->objectName(), QString::fromLatin1(form1::kLumberRow.Box));
     }
 
     void textsAndHints_data() {
@@ -159,19 +159,19 @@ class Form1Layout : public QObject {
             QString text;
             QString hint;
         } rows[] = {
-            {form1::Title, u"Ardvane - a savegame editor"_s, {}},
-            {form1::RenameGroup, u"Rename Scenario:"_s, {}},
-            {form1::ScenarioGroup, u"Select Scenario"_s, {}},
-            {form1::FileNameCaption, u"Filename:"_s, {}},
-            {form1::SaveButton, u"&Save"_s, u"Save all changes"_s},
-            {form1::ExitButton, u"E&xit"_s, u"Exit the Editor"_s},
-            {form1::OpenButton, u"&Open"_s, u"Select a folder with the SaveGames..."_s},
-            {form1::InfoButton, u"&Info"_s, {}},
+            {form1::kTitle, u"Ardvane - a savegame editor"_s, {}},
+            {form1::kRenameGroup, u"Rename Scenario:"_s, {}},
+            {form1::kScenarioGroup, u"Select Scenario"_s, {}},
+            {form1::kFileNameCaption, u"Filename:"_s, {}},
+            {form1::kSaveButton, u"&Save"_s, u"Save all changes"_s},
+            {form1::kExitButton, u"E&xit"_s, u"Exit the Editor"_s},
+            {form1::kOpenButton, u"&Open"_s, u"Select a folder with the SaveGames..."_s},
+            {form1::kInfoButton, u"&Info"_s, {}},
         };
         for (const auto& row : rows) {
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.text << row.hint;
         }
-        for (const auto& row : form1::ValueRows) {
+        for (const auto& row : form1::kValueRows) {
             QTest::newRow(row.Box) << QString::fromLatin1(row.Box) << QString()
                                    << u"click again or press enter to accept..."_s;
         }
@@ -204,12 +204,13 @@ class Form1Layout : public QObject {
     void buttonPictures() {
         Harness h;
         QVERIFY(h.Start());
-        for (auto [name, side] :
-             {std::pair{form1::SaveButton, 18}, {form1::ExitButton, 18}, {form1::OpenButton, 21}}) {
+        for (auto [name, side] : {std::pair{form1::kSaveButton, 18},
+                                  {form1::kExitButton, 18},
+                                  {form1::kOpenButton, 21}}) {
             QVERIFY(!h.Button(name)->icon().isNull());
             QCOMPARE(h.Button(name)->iconSize(), QSize(side, side));
         }
-        for (const auto& row : form1::ValueRows) {
+        for (const auto& row : form1::kValueRows) {
             QCOMPARE(h.Find<QLabel>(row.Picture)->pixmap().deviceIndependentSize(), QSizeF(56, 56));
         }
     }
@@ -232,16 +233,16 @@ class Form1Layout : public QObject {
         Harness h;
         QVERIFY(h.Start());
         for (const char* box :
-             {form1::NameBox, form1::GoldRow.Box, form1::LumberRow.Box, form1::OilRow.Box}) {
+             {form1::kNameBox, form1::kGoldRow.Box, form1::kLumberRow.Box, form1::kOilRow.Box}) {
             QCOMPARE(h.Find<EditBox>(box)->palette().color(QPalette::Base), QColor(0, 255, 255));
         }
-        QCOMPARE(h.Find<QComboBox>(form1::ScenarioList)->palette().color(QPalette::Button),
+        QCOMPARE(h.Find<QComboBox>(form1::kScenarioList)->palette().color(QPalette::Button),
                  QColor(0, 255, 64));
         for (const QString& name : kControls) {
             QCOMPARE(Control(h, name)->font().bold(), kValueLabels.contains(name));
         }
-        QVERIFY(h.Find<QLabel>(form1::FileName)->alignment() & Qt::AlignHCenter);
-        QVERIFY(h.Find<QLabel>(form1::GoldRow.Label)->alignment() & Qt::AlignLeft);
+        QVERIFY(h.Find<QLabel>(form1::kFileName)->alignment() & Qt::AlignHCenter);
+        QVERIFY(h.Find<QLabel>(form1::kGoldRow.Label)->alignment() & Qt::AlignLeft);
     }
 
     // Under a desktop palette set by hand, light or dark, the text of the coloured controls
@@ -270,12 +271,12 @@ class Form1Layout : public QObject {
             QPalette::ColorRole background;
             QColor colour;
         } coloured[] = {
-            {form1::NameBox, QPalette::Base, QColor(0, 255, 255)},
-            {form1::GoldRow.Box, QPalette::Base, QColor(0, 255, 255)},
-            {form1::LumberRow.Box, QPalette::Base, QColor(0, 255, 255)},
-            {form1::OilRow.Box, QPalette::Base, QColor(0, 255, 255)},
-            {form1::ScenarioList, QPalette::Button, QColor(0, 255, 64)},
-            {form1::ScenarioList, QPalette::Base, QColor(0, 255, 64)},
+            {form1::kNameBox, QPalette::Base, QColor(0, 255, 255)},
+            {form1::kGoldRow.Box, QPalette::Base, QColor(0, 255, 255)},
+            {form1::kLumberRow.Box, QPalette::Base, QColor(0, 255, 255)},
+            {form1::kOilRow.Box, QPalette::Base, QColor(0, 255, 255)},
+            {form1::kScenarioList, QPalette::Button, QColor(0, 255, 64)},
+            {form1::kScenarioList, QPalette::Base, QColor(0, 255, 64)},
         };
         for (bool loaded : {false, true}) {
             if (loaded) {
@@ -299,7 +300,7 @@ class Form1Layout : public QObject {
                 }
             }
         }
-        QCOMPARE(h.Find<QLabel>(form1::Title)->palette().color(QPalette::WindowText),
+        QCOMPARE(h.Find<QLabel>(form1::kTitle)->palette().color(QPalette::WindowText),
                  desktop.color(QPalette::WindowText));
         QVERIFY(h.form->grab().save(QCoreApplication::applicationDirPath() + u"/form1_"_s +
                                     QLatin1StringView(QTest::currentDataTag()) + u".png"_s));
@@ -312,7 +313,7 @@ class Form1Layout : public QObject {
         h.Add({"TWO.SAV", "Two", 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        auto* list = h.Find<QComboBox>(form1::ScenarioList);
+        auto* list = h.Find<QComboBox>(form1::kScenarioList);
         QCOMPARE(list->view()->sizeHintForRow(1), 16);
         QVERIFY(!list->isEditable());
     }
@@ -320,7 +321,7 @@ class Form1Layout : public QObject {
     void slidersAndBoxes() {
         Harness h;
         QVERIFY(h.Start());
-        for (const auto& row : form1::ValueRows) {
+        for (const auto& row : form1::kValueRows) {
             auto* slider = h.Find<QSlider>(row.Slider);
             QCOMPARE(slider->orientation(), Qt::Horizontal);
             QCOMPARE(slider->minimum(), 0);
@@ -330,10 +331,10 @@ class Form1Layout : public QObject {
             QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
             QCOMPARE(slider->tickInterval(), 1);
         }
-        for (const auto& row : form1::ValueRows) {
+        for (const auto& row : form1::kValueRows) {
             QCOMPARE(h.Find<EditBox>(row.Box)->typingLimit(), 5);
         }
-        QCOMPARE(h.Find<EditBox>(form1::NameBox)->typingLimit(), 0);
+        QCOMPARE(h.Find<EditBox>(form1::kNameBox)->typingLimit(), 0);
     }
 
     // Pictures of both states beside the test binary, to look at.
@@ -347,7 +348,7 @@ class Form1Layout : public QObject {
         const QPixmap empty = h.form->grab();
         QVERIFY(empty.save(folder + u"/form1_empty.png"_s));
         h.Open();
-        QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
+        QTest::mouseClick(h.Find<QLabel>(form1::kLumberRow.Label), Qt::LeftButton);
         const QPixmap loaded = h.form->grab();
         QVERIFY(loaded.save(folder + u"/form1_loaded.png"_s));
         QCOMPARE(loaded.deviceIndependentSize(), QSizeF(403, 439));

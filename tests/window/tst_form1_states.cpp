@@ -26,33 +26,33 @@ QString Flag(bool on) {
 
 // One line per control: the properties that make up the window's state.
 QStringList StateOf(const Harness& h) {
-    auto* list = h.Find<QComboBox>(form1::ScenarioList);
+    auto* list = h.Find<QComboBox>(form1::kScenarioList);
     QStringList items;
     for (int k = 0; k < list->count(); ++k) {
         items << list->itemText(k);
     }
-    auto* name = h.Find<EditBox>(form1::NameBox);
+    auto* name = h.Find<EditBox>(form1::kNameBox);
     QStringList lines{
         u"ComboBox1 enabled=%1 items=%2 current=%3"_s.arg(Flag(list->isEnabled()), items.join(u'|'),
                                                           QString::number(list->currentIndex())),
         u"Edit1 enabled=%1 text=%2"_s.arg(Flag(name->isEnabled()), name->text())};
-    for (const auto& row : form1::ValueRows) {
+    for (const auto& row : form1::kValueRows) {
         auto* s = h.Find<QSlider>(row.Slider);
         lines << u"%1 enabled=%2 position=%3"_s.arg(
             QLatin1StringView(row.Slider), Flag(s->isEnabled()), QString::number(s->value()));
     }
-    for (const auto& row : form1::ValueRows) {
+    for (const auto& row : form1::kValueRows) {
         auto* l = h.Find<QLabel>(row.Label);
         lines << u"%1 text=%2 hint=%3"_s.arg(QLatin1StringView(row.Label), l->text(), l->toolTip());
     }
-    for (const auto& row : form1::ValueRows) {
+    for (const auto& row : form1::kValueRows) {
         auto* b = h.Find<EditBox>(row.Box);
         lines << u"%1 visible=%2 text=%3"_s.arg(QLatin1StringView(row.Box), Flag(b->isVisible()),
                                                 b->text());
     }
-    lines << u"Label5 text=%1"_s.arg(h.Find<QLabel>(form1::FileName)->text());
+    lines << u"Label5 text=%1"_s.arg(h.Find<QLabel>(form1::kFileName)->text());
     for (const char* button :
-         {form1::SaveButton, form1::ExitButton, form1::OpenButton, form1::InfoButton}) {
+         {form1::kSaveButton, form1::kExitButton, form1::kOpenButton, form1::kInfoButton}) {
         auto* b = h.Button(button);
         lines << u"%1 enabled=%2 default=%3"_s.arg(QLatin1StringView(button), Flag(b->isEnabled()),
                                                    Flag(b->isDefault()));
@@ -189,27 +189,27 @@ class Form1States : public QObject {
                     break;
                 case Step::OpenCancelled:
                     h.dialogs.files.push_back(std::nullopt);
-                    h.Click(form1::OpenButton);
+                    h.Click(form1::kOpenButton);
                     break;
                 case Step::OpenOtherEmptyFolder:
                     h.dialogs.files.push_back(otherFolder.filePath(u"x.SAV"_s));
-                    h.Click(form1::OpenButton);
+                    h.Click(form1::kOpenButton);
                     break;
                 case Step::OpenFolderOfUnreadableEntries:
                     MakeUnreadableEntries(h, otherFolder);
                     h.dialogs.files.push_back(otherFolder.filePath(u"x.SAV"_s));
-                    h.Click(form1::OpenButton);
+                    h.Click(form1::kOpenButton);
                     break;
                 case Step::Exit:
-                    h.Click(form1::ExitButton);
+                    h.Click(form1::kExitButton);
                     break;
                 case Step::Close:
                     QVERIFY(h.form->close());
                     break;
                 case Step::TypeInValueBox:
-                    QTest::mouseClick(h.Find<QLabel>(form1::LumberRow.Label), Qt::LeftButton);
-                    QTest::keyClicks(h.Find<EditBox>(form1::LumberRow.Box), u"42"_s);
-                    QCOMPARE(h.Find<EditBox>(form1::LumberRow.Box)->text(), u"42"_s);
+                    QTest::mouseClick(h.Find<QLabel>(form1::kLumberRow.Label), Qt::LeftButton);
+                    QTest::keyClicks(h.Find<EditBox>(form1::kLumberRow.Box), u"42"_s);
+                    QCOMPARE(h.Find<EditBox>(form1::kLumberRow.Box)->text(), u"42"_s);
                     break;
             }
         }
@@ -226,7 +226,7 @@ class Form1States : public QObject {
         QVERIFY(h.Start());
         h.Open();
         h.dialogs.files.push_back(std::nullopt);
-        h.Click(form1::OpenButton);
+        h.Click(form1::kOpenButton);
         QCOMPARE(h.BytesOf("Newest.Sav"), before);
     }
 
@@ -237,7 +237,7 @@ class Form1States : public QObject {
         QVERIFY(h.Start());
         h.Open();
         h.dialogs.files.push_back(std::nullopt);
-        h.Click(form1::OpenButton);
+        h.Click(form1::kOpenButton);
         h.Open();
         const QString chosen = h.folder.filePath(u"any.SAV"_s);
         QCOMPARE(h.dialogs.kinds(), (QStringList{u"file"_s, u"file"_s, u"file"_s}));
@@ -251,7 +251,7 @@ class Form1States : public QObject {
         AddThree(h);
         QVERIFY(h.Start());
         h.Open();
-        auto* name = h.Find<EditBox>(form1::NameBox);
+        auto* name = h.Find<EditBox>(form1::kNameBox);
         QTRY_VERIFY(name->hasFocus());
         QCOMPARE(name->selectedText(), u"Gamma"_s);
     }
@@ -263,7 +263,7 @@ class Form1States : public QObject {
         h.Add({fileName, "Cafe", 1, 2, 3});
         QVERIFY(h.Start());
         h.Open();
-        QCOMPARE(h.Find<QLabel>(form1::FileName)->text(), QFile::decodeName(fileName.c_str()));
+        QCOMPARE(h.Find<QLabel>(form1::kFileName)->text(), QFile::decodeName(fileName.c_str()));
     }
 
     void firstActivationRunsOnce() {
@@ -271,11 +271,11 @@ class Form1States : public QObject {
         QVERIFY(h.Start());
         QCOMPARE(h.form->windowTitle(), kCaption);
         QCOMPARE(h.configurationLoads, 1);
-        QTRY_VERIFY(h.Button(form1::OpenButton)->hasFocus());
+        QTRY_VERIFY(h.Button(form1::kOpenButton)->hasFocus());
 
-        h.Click(form1::InfoButton);
+        h.Click(form1::kInfoButton);
         h.dialogs.files.push_back(std::nullopt);
-        h.Click(form1::OpenButton);
+        h.Click(form1::kOpenButton);
         QWidget other;
         other.show();
         other.activateWindow();
@@ -291,13 +291,13 @@ class Form1States : public QObject {
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("text");
         QTest::newRow("nameBoxPressesSave")
-            << QString::fromLatin1(form1::NameBox) << u"Nothing to save at now!"_s;
+            << QString::fromLatin1(form1::kNameBox) << u"Nothing to save at now!"_s;
         QTest::newRow("sliderPressesSave")
-            << QString::fromLatin1(form1::LumberRow.Slider) << u"Nothing to save at now!"_s;
+            << QString::fromLatin1(form1::kLumberRow.Slider) << u"Nothing to save at now!"_s;
         QTest::newRow("scenarioListPressesSave")
-            << QString::fromLatin1(form1::ScenarioList) << u"Nothing to save at now!"_s;
+            << QString::fromLatin1(form1::kScenarioList) << u"Nothing to save at now!"_s;
         QTest::newRow("focusedButtonTakesIt")
-            << QString::fromLatin1(form1::InfoButton) << u"I M P O R T A N T"_s;
+            << QString::fromLatin1(form1::kInfoButton) << u"I M P O R T A N T"_s;
     }
 
     void enterPressesTheDefaultButton() {
@@ -322,7 +322,7 @@ class Form1States : public QObject {
         AddThree(h);
         QVERIFY(h.Start());
         h.Open();
-        QTest::keyClick(h.Find<EditBox>(form1::NameBox), Qt::Key_Escape);
+        QTest::keyClick(h.Find<EditBox>(form1::kNameBox), Qt::Key_Escape);
         QCOMPARE(h.endCodes, std::vector<int>{0});
     }
 
@@ -351,7 +351,7 @@ class Form1States : public QObject {
         h.Open();
         h.dialogs.shown.clear();
         h.dialogs.files.push_back(std::nullopt);
-        auto* name = h.Find<EditBox>(form1::NameBox);
+        auto* name = h.Find<EditBox>(form1::kNameBox);
         QTest::keyClick(name, letter, Qt::AltModifier);
         if (kind.isNull()) {
             QTRY_COMPARE(h.endCodes, endCodes);
@@ -373,10 +373,10 @@ class Form1States : public QObject {
         AddThree(h);
         QVERIFY(h.Start());
         h.Open();
-        for (const auto& row : form1::ValueRows) {
+        for (const auto& row : form1::kValueRows) {
             QTest::mouseClick(h.Find<QLabel>(row.Label), Qt::LeftButton);
         }
-        h.Find<QSlider>(form1::GoldRow.Slider)->setFocus();
+        h.Find<QSlider>(form1::kGoldRow.Slider)->setFocus();
         QStringList visited;
         for (int k = 0; k < 12; ++k) {
             visited << QApplication::focusWidget()->objectName();
@@ -385,10 +385,10 @@ class Form1States : public QObject {
         visited << QApplication::focusWidget()->objectName();
         QStringList cycle;
         for (const char* name :
-             {form1::GoldRow.Slider, form1::LumberRow.Slider, form1::OilRow.Slider,
-              form1::GoldRow.Box, form1::LumberRow.Box, form1::OilRow.Box, form1::NameBox,
-              form1::SaveButton, form1::ExitButton, form1::OpenButton, form1::ScenarioList,
-              form1::InfoButton, form1::GoldRow.Slider}) {
+             {form1::kGoldRow.Slider, form1::kLumberRow.Slider, form1::kOilRow.Slider,
+              form1::kGoldRow.Box, form1::kLumberRow.Box, form1::kOilRow.Box, form1::kNameBox,
+              form1::kSaveButton, form1::kExitButton, form1::kOpenButton, form1::kScenarioList,
+              form1::kInfoButton, form1::kGoldRow.Slider}) {
             cycle << QString::fromLatin1(name);
         }
         QCOMPARE(visited, cycle);

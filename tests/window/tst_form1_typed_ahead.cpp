@@ -60,18 +60,18 @@ class Form1TypedAhead : public QObject {
         const QStringList information{u"information"_s};
         using Keys = std::vector<Stroke>;
         QTest::newRow("alt_o_return")
-            << QString::fromLatin1(form1::OpenButton) << false << Keys{altO, enter} << file;
-        QTest::newRow("alt_i_escape")
-            << QString::fromLatin1(form1::OpenButton) << false << Keys{altI, escape} << information;
+            << QString::fromLatin1(form1::kOpenButton) << false << Keys{altO, enter} << file;
+        QTest::newRow("alt_i_escape") << QString::fromLatin1(form1::kOpenButton) << false
+                                      << Keys{altI, escape} << information;
         QTest::newRow("alt_o_escape_unsaved")
-            << QString::fromLatin1(form1::NameBox) << true << Keys{altO, escape} << confirm;
+            << QString::fromLatin1(form1::kNameBox) << true << Keys{altO, escape} << confirm;
         QTest::newRow("alt_s_escape_unsaved")
-            << QString::fromLatin1(form1::NameBox) << true << Keys{altS, escape} << information;
+            << QString::fromLatin1(form1::kNameBox) << true << Keys{altS, escape} << information;
         QTest::newRow("alt_x_return_unsaved")
-            << QString::fromLatin1(form1::NameBox) << true << Keys{altX, enter} << confirm;
-        QTest::newRow("space_on_info_escape") << QString::fromLatin1(form1::InfoButton) << false
+            << QString::fromLatin1(form1::kNameBox) << true << Keys{altX, enter} << confirm;
+        QTest::newRow("space_on_info_escape") << QString::fromLatin1(form1::kInfoButton) << false
                                               << Keys{space, escape} << information;
-        QTest::newRow("enter_on_info_escape") << QString::fromLatin1(form1::InfoButton) << false
+        QTest::newRow("enter_on_info_escape") << QString::fromLatin1(form1::kInfoButton) << false
                                               << Keys{enter, escape} << information;
     }
 
@@ -85,7 +85,7 @@ class Form1TypedAhead : public QObject {
         QVERIFY(h.Start());
         if (unsaved) {
             h.Open();
-            QTest::keyClick(h.Find<QSlider>(form1::GoldRow.Slider), Qt::Key_Right);
+            QTest::keyClick(h.Find<QSlider>(form1::kGoldRow.Slider), Qt::Key_Right);
             QVERIFY(h.ValuesChanged());
             h.dialogs.shown.clear();
         }

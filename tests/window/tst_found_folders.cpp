@@ -25,7 +25,7 @@ class PaintCounter : public QObject {
     explicit PaintCounter(QObject& application) { application.installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint &&
-            watched->objectName() == QLatin1String(form1::Window)) {
+            watched->objectName() == QLatin1String(form1::kWindow)) {
             ++paints;
         }
         return false;
@@ -77,8 +77,8 @@ class FoundFolders : public QObject {
         }
         QVERIFY(harness.Start());
         QTRY_VERIFY(SearchIsDone(harness));
-        harness.Click(form1::OpenButton);
-        harness.Click(form1::OpenButton);
+        harness.Click(form1::kOpenButton);
+        harness.Click(form1::kOpenButton);
 
         QCOMPARE(harness.dialogs.kinds(), (QStringList{u"file"_s, u"file"_s}));
         const QString expected = start == u"home"_s     ? QDir::homePath() + u'/'
@@ -103,7 +103,7 @@ class FoundFolders : public QObject {
         QVERIFY(harness.Start());
         QTRY_VERIFY(harness.folderSearch.Started());
         QTRY_VERIFY(counter.paints > 0);
-        harness.Click(form1::OpenButton);
+        harness.Click(form1::kOpenButton);
         QCOMPARE(harness.dialogs.kinds(), QStringList{u"file"_s});
         QCOMPARE(harness.dialogs.shown[0].text, QDir::homePath() + u'/');
         QCOMPARE(harness.dialogs.shown[0].foundFolders, QStringList{});
@@ -111,7 +111,7 @@ class FoundFolders : public QObject {
 
         harness.folderSearch.Release();
         QTRY_VERIFY(SearchIsDone(harness));
-        harness.Click(form1::OpenButton);
+        harness.Click(form1::kOpenButton);
         QCOMPARE(harness.dialogs.shown.size(), 2U);
         QCOMPARE(harness.dialogs.shown[1].foundFolders, QStringList{FolderText(u"late"_s)});
     }
@@ -141,7 +141,7 @@ class FoundFolders : public QObject {
         harness.form->hide();
         harness.form->show();
         QTest::qWait(50);
-        harness.Click(form1::OpenButton);
+        harness.Click(form1::kOpenButton);
         QCOMPARE(harness.dialogs.shown.at(0).foundFolders, QStringList{});
     }
 };

@@ -57,7 +57,7 @@ class LastOpened : public QObject {
                 previous.dialogs.files.push_back(std::nullopt);
                 break;
         }
-        previous.Click(form1::OpenButton);
+        previous.Click(form1::kOpenButton);
         previous.form.reset();
         if (remembered == Remembered::Relative) {
             fixture::WriteFile(previous.lastOpenedRecord, "OLD.SAV", fixture::kFirstStamp);
@@ -72,7 +72,7 @@ class LastOpened : public QObject {
         next.lastOpenedRecord = previous.lastOpenedRecord;
         QVERIFY(next.Start());
         next.dialogs.files.push_back(std::nullopt);
-        next.Click(form1::OpenButton);
+        next.Click(form1::kOpenButton);
         QCOMPARE(next.dialogs.kinds(), QStringList{u"file"_s});
         QCOMPARE(next.dialogs.shown[0].text, expected);
     }

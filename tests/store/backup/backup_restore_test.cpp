@@ -54,7 +54,7 @@ class RestoreTest : public ::testing::Test {
         folder.Write("GAME.SAV", "written later, and longer than what the set saved");
     }
 
-    std::vector<NotRestoredFile> Restore(int keep = DefaultBackupsKeptForTests) {
+    std::vector<NotRestoredFile> Restore(int keep = kDefaultBackupsKeptForTests) {
         return RestoreBackedUpFiles(setFolder, saved, files,
                                     {.Folder = backups.Folder(),
                                      .Keep = keep,
@@ -71,7 +71,7 @@ class RestoreTest : public ::testing::Test {
         return sets;
     }
 
-    static constexpr int DefaultBackupsKeptForTests = 20;
+    static constexpr int kDefaultBackupsKeptForTests = 20;
     TempFolder folder;
     TempFolder backups;
     FailingFileAccess files;

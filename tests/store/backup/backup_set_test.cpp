@@ -181,17 +181,17 @@ TEST_F(BackupSetTest, CopiesAnotherUsersSaveGame) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root can make a file of another user";
     }
-    constexpr uid_t Nobody = 65534;
+    constexpr uid_t kNobody = 65534;
     ASSERT_TRUE(saves.Write("THEIRS.SAV", "their bytes"));
     const TempFolder copies;
     ASSERT_EQ(chmod(saves.Path().c_str(), 0755), 0);
     ASSERT_EQ(chmod(saves.PathOf("THEIRS.SAV").c_str(), 0644), 0);
-    ASSERT_EQ(chown(copies.Path().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(chown(copies.Path().c_str(), kNobody, kNobody), 0);
 
     const pid_t child = fork();
     if (child == 0) {
         const int theirs = open(saves.PathOf("THEIRS.SAV").c_str(), O_RDONLY);
-        const bool copied = setgid(Nobody) == 0 && setuid(Nobody) == 0 && theirs >= 0 &&
+        const bool copied = setgid(kNobody) == 0 && setuid(kNobody) == 0 && theirs >= 0 &&
                             SystemBackupFiles().CopyFile(theirs, copies.PathOf("THEIRS.SAV"));
         _exit(copied ? 0 : 1);
     }
