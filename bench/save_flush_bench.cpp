@@ -44,24 +44,34 @@ void SaveFlush(benchmark::State& state) {
     const std::string rawSet = backups.Folder() + "raw/";
     ConcurrentWriter writer(backups.Folder());
     bool allWritten = true;
-    const auto measure = [&](DiskSides& sides, bool quiet) {
+    const auto measureStore = [&](DiskSides& sides) {
         sides.store.Add(
             SecondsOf([&] { allWritten = saveGames.Save(count, options) && allWritten; }));
         std::filesystem::remove_all(options.Folder);
-        if (quiet) {
-            SyncFileSystemOf(folder);
-        }
+    };
+    const auto measureSyncfs = [&](DiskSides& sides) {
         sides.syncfsLoop.Add(
             SecondsOf([&] { RawSaveWithBackup(folder, raw, rawSet, RawFlush::FileSystem); }));
         std::filesystem::remove_all(rawSet);
     };
     DiskSides quiet;
     DiskSides busy;
+    bool storeFirst = true;
     for (auto _ : state) {
         writer.Pause();
-        measure(quiet, true);
+        measureStore(quiet);
+        SyncFileSystemOf(folder);
+        measureSyncfs(quiet);
         writer.Resume();
-        measure(busy, false);
+        // The writer's load comes in waves: the sides take turns at going first in it.
+        if (storeFirst) {
+            measureStore(busy);
+            measureSyncfs(busy);
+        } else {
+            measureSyncfs(busy);
+            measureStore(busy);
+        }
+        storeFirst = !storeFirst;
         state.SetIterationTime(busy.store.Last());
     }
     if (!allWritten || raw.size() != count) {
