@@ -69,10 +69,10 @@ std::string NameWarningText(const ConfigNameWarning& warning) {
         case ConfigNameProblem::KeyOutsideSection:
             return line + "key '" + name + "' stands before any section, so it is never read";
         case ConfigNameProblem::RepeatedSection:
-            return line + "section [" + name + "] repeats the one on line " +
+            return line + "section [" + name + "] was already begun on line " +
                    std::to_string(warning.FirstLine) + "; only the first is read";
         case ConfigNameProblem::RepeatedKey:
-            return line + "key '" + name + "' repeats the one on line " +
+            return line + "key '" + name + "' was already given on line " +
                    std::to_string(warning.FirstLine) + "; only the first counts";
     }
     return line + name;
