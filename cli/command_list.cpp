@@ -8,7 +8,6 @@
 #include "cli/savegame_reading.h"
 #include "cli/text_output.h"
 #include "store/paths_in_folder.h"
-#include "store/savegame_recognition.h"
 
 namespace ardvane::cli {
 
@@ -57,7 +56,7 @@ int RunList(const Invocation& invocation, const StoreServices& services, CliOutp
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
         views.push_back({number, *folder, entries[index], saveGames.names.ItemBytes(number - 1),
-                         HoldsSaveGameHeader(*folder + entries[index].FileName)});
+                         StartsWithGameHeader(*folder, entries[index])});
     }
     if (invocation.json) {
         output.out += JsonText(ListJson(*folder, views, unreadable));

@@ -17,7 +17,6 @@
 #include "store/field_writer.h"
 #include "store/file_handle.h"
 #include "store/name_block.h"
-#include "store/savegame_recognition.h"
 #include "store/value_fields.h"
 
 namespace ardvane::cli {
@@ -198,14 +197,14 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
 
 // Why a write would spoil the file rather than change a savegame: it ends before the fields
 // the write fills, or it lacks the game's header. Nothing when it looks like a savegame.
-std::optional<std::string> SpoiledFileReason(const std::string& path, const SaveGameEntry& entry,
+std::optional<std::string> SpoiledFileReason(const std::string& folder, const SaveGameEntry& entry,
                                              std::int64_t fieldsEnd) {
     const std::string leave = ": not written (--force writes it anyway)";
     if (entry.Identity.Size < fieldsEnd) {
         return "has " + std::to_string(entry.Identity.Size) + " bytes; the fields end at byte " +
                std::to_string(fieldsEnd) + leave;
     }
-    if (!HoldsSaveGameHeader(path)) {
+    if (!StartsWithGameHeader(folder, entry)) {
         return "is not recognised as a savegame of the game by its header" + leave;
     }
     return std::nullopt;
@@ -221,9 +220,10 @@ bool LeaveOutSpoiledFiles(NamedSaveGames& read, const FieldOffsets& offsets, Cli
         ByteScenarioList keptNames;
         auto& entries = saveGames.list.Entries();
         for (std::size_t index = 0; index < entries.size(); ++index) {
-            const std::string path = saveGames.folder + entries[index].FileName;
-            if (const auto reason = SpoiledFileReason(path, entries[index], fieldsEnd)) {
-                output.Complain("'" + PrintableBytes(path) + "' " + *reason);
+            if (const auto reason =
+                    SpoiledFileReason(saveGames.folder, entries[index], fieldsEnd)) {
+                output.Complain("'" + PrintableBytes(saveGames.folder + entries[index].FileName) +
+                                "' " + *reason);
                 none = false;
             } else {
                 kept.push_back(std::move(entries[index]));

@@ -5,7 +5,6 @@
 #include "cli/savegame_paths.h"
 #include "cli/savegame_reading.h"
 #include "cli/text_output.h"
-#include "store/savegame_recognition.h"
 
 namespace ardvane::cli {
 
@@ -29,7 +28,7 @@ int RunShow(const Invocation& invocation, const StoreServices& services, CliOutp
     const FolderSaveGames& saveGames = read.folders.front();
     const SaveGameEntry& entry = saveGames.list.Entry(1);
     const SaveGameView view{0, saveGames.folder, entry, saveGames.names.ItemBytes(0),
-                            HoldsSaveGameHeader(saveGames.folder + entry.FileName)};
+                            StartsWithGameHeader(saveGames.folder, entry)};
     output.out += invocation.json ? JsonText(SaveGameJson(view)) : SaveGameText(view);
     return kDone;
 }

@@ -7,6 +7,7 @@
 #include "cli/reasons.h"
 #include "store/field_reader.h"
 #include "store/folder_scan.h"
+#include "store/savegame_recognition.h"
 
 namespace ardvane::cli {
 
@@ -61,6 +62,11 @@ NamedSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
         }
     }
     return read;
+}
+
+bool StartsWithGameHeader(const std::string& folder, const SaveGameEntry& entry) {
+    return entry.HoldsGameHeader ? *entry.HoldsGameHeader
+                                 : HoldsSaveGameHeader(folder + entry.FileName);
 }
 
 FolderSaveGames ReadFolder(const std::string& folder, const FieldOffsets& offsets,

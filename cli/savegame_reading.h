@@ -37,6 +37,10 @@ struct NamedSaveGames {
 NamedSaveGames ReadNamedSaveGames(const std::vector<SaveGamePath>& paths,
                                   const FieldOffsets& offsets, FileAccess& files);
 
+// Whether the savegame, of folder (ending in '/'), starts with the game's header: as the reader
+// saw it where its one read took those bytes, else looked at now.
+bool StartsWithGameHeader(const std::string& folder, const SaveGameEntry& entry);
+
 // Reads a folder as Open does: the scan, then the reader. The entries the reader left out are
 // added to unreadable. Throws std::bad_alloc when the scan runs out of memory.
 FolderSaveGames ReadFolder(const std::string& folder, const FieldOffsets& offsets,

@@ -12,6 +12,7 @@
 #include "store/guard_errors.h"
 #include "store/paths_in_folder.h"
 #include "store/savegame_file_reads.h"
+#include "store/savegame_recognition.h"
 
 namespace ardvane {
 namespace {
@@ -108,6 +109,9 @@ void ReadSaveGameFields(SaveGameList& list, const std::string& folder, const Fie
         SaveGameFileReads reads(files, file.Descriptor(), layout.CombinedSpan());
         ReadName(reads, layout, port, item);
         ReadValues(reads, layout, entry);
+        if (const auto header = reads.CombinedBytes(0, kSaveGameHeaderSize)) {
+            entry.HoldsGameHeader = IsSaveGameHeader(*header);
+        }
     }
 }
 

@@ -20,15 +20,23 @@ SaveGameFileReads::SaveGameFileReads(FileAccess& files, int descriptor,
 }
 
 std::size_t SaveGameFileReads::Read(std::int64_t offset, void* buffer, std::size_t size) {
-    if (Covers(offset, size)) {
-        const std::int64_t available = std::clamp<std::int64_t>(covered_->Start + present_ - offset,
-                                                                0, static_cast<std::int64_t>(size));
-        std::memcpy(buffer, combined_.data() + (offset - covered_->Start),
-                    static_cast<std::size_t>(available));
-        return static_cast<std::size_t>(available);
+    if (const auto bytes = CombinedBytes(offset, size)) {
+        std::memcpy(buffer, bytes->data(), bytes->size());
+        return bytes->size();
     }
     const long count = files_.ReadAt(descriptor_, offset, buffer, size);
     return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+std::optional<std::string_view> SaveGameFileReads::CombinedBytes(std::int64_t offset,
+                                                                 std::size_t size) const {
+    if (!Covers(offset, size)) {
+        return std::nullopt;
+    }
+    const std::int64_t available = std::clamp<std::int64_t>(covered_->Start + present_ - offset, 0,
+                                                            static_cast<std::int64_t>(size));
+    return std::string_view(combined_.data() + (offset - covered_->Start),
+                            static_cast<std::size_t>(available));
 }
 
 bool SaveGameFileReads::Covers(std::int64_t offset, std::size_t size) const {

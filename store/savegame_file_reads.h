@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "store/field_layout.h"
 #include "store/field_spans.h"
@@ -21,6 +22,10 @@ class SaveGameFileReads {
 
     // Copies up to size bytes from offset on into buffer; the number of bytes that came.
     std::size_t Read(std::int64_t offset, void* buffer, std::size_t size);
+
+    // The bytes from offset on that the combined read took, up to size of them (fewer where the
+    // file ends sooner); nothing when it did not take them, so that a read of its own would.
+    std::optional<std::string_view> CombinedBytes(std::int64_t offset, std::size_t size) const;
 
   private:
     bool Covers(std::int64_t offset, std::size_t size) const;

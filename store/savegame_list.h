@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct SaveGameEntry {
     // The file as the scan found it, or as this program's last write left it: a savegame
     // that no longer matches was changed by someone else and is not written over.
     FileIdentity Identity{};
+    // Whether the file starts with the game's header, where the reader's one read of the fields
+    // took its first 48 bytes anyway; nothing where it did not.
+    std::optional<bool> HoldsGameHeader{};
 };
 
 // The savegames of the open folder, entries numbered from 1, newest first.

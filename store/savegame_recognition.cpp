@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "store/folder_scan.h"
@@ -24,11 +23,6 @@ constexpr char kNameEnd = 26;
 std::string_view LastComponent(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-bool IsSaveGameHeader(const Header& header) {
-    return std::string_view(header.data() + kTagOffset, kTag.size()) == kTag &&
-           std::memchr(header.data(), kNameEnd, kNameFieldSize) != nullptr;
 }
 
 // The whole header, or false: a file that shrank since it was measured is no savegame.
@@ -60,7 +54,8 @@ std::optional<RecognisedSaveGame> LookIntoSaveGameAt(int folderDescriptor, const
     Header header;
     const bool recognised = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
                             status.st_size >= static_cast<off_t>(kSaveGameHeaderSize) &&
-                            ReadHeader(descriptor, header) && IsSaveGameHeader(header);
+                            ReadHeader(descriptor, header) &&
+                            IsSaveGameHeader({header.data(), header.size()});
     ::close(descriptor);
     if (!recognised) {
         return std::nullopt;
@@ -69,6 +64,12 @@ std::optional<RecognisedSaveGame> LookIntoSaveGameAt(int folderDescriptor, const
 }
 
 }  // namespace
+
+bool IsSaveGameHeader(std::string_view firstBytes) {
+    return firstBytes.size() >= kSaveGameHeaderSize &&
+           firstBytes.substr(kTagOffset, kTag.size()) == kTag &&
+           firstBytes.substr(0, kNameFieldSize).find(kNameEnd) != std::string_view::npos;
+}
 
 std::optional<RecognisedSaveGame> RecogniseSaveGameAt(int folderDescriptor, const char* name,
                                                       EntryOpener& opener) {

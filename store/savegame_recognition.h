@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/entry_opener.h"
 #include "store/time_stamp.h"
@@ -16,6 +17,10 @@ inline constexpr std::size_t kSaveGameHeaderSize = 48;
 struct RecognisedSaveGame {
     TimeStamp Modified;
 };
+
+// Whether the first bytes of a file are the game's header: at least 48 of them, "War2" at 0x28
+// and the byte 26 that ends a save name somewhere in 0x00-0x1F.
+bool IsSaveGameHeader(std::string_view firstBytes);
 
 // Whether name, in the folder open as folderDescriptor (AT_FDCWD: name is a path), is a
 // savegame the game wrote: a regular file, not a link, whose name ends in ".SAV" in any letter

@@ -17,6 +17,7 @@
 #include "tests/store/read_expectations.h"
 #include "tests/store/store_fixtures.h"
 #include "tests/support/failing_file_access.h"
+#include "tests/support/game_savegames.h"
 #include "tests/support/savegame_bytes.h"
 #include "tests/support/table_row.h"
 #include "tests/support/temp_folder.h"
@@ -326,6 +327,28 @@ TEST(ReadSaveGameFieldsTest, DropsEntriesThatCannotBeOpened) {
     EXPECT_EQ(ValuesOf(list.Entry(2)), (Values{20, 21, 22}));
     EXPECT_EQ(port.pumps, 7);
     EXPECT_THAT(files.openFiles, IsEmpty());
+}
+
+// Where the one read of the fields takes a file's first 48 bytes anyway, the reader tells whether
+// they are the game's header; the first savegame, read field by field, leaves it unknown.
+TEST(ReadSaveGameFieldsTest, TellsTheGameHeaderWhereTheOneReadTookIt) {
+    TempFolder folder;
+    const std::string game =
+        testing::WithGameHeader(SaveGameBytes({testing::NameField("Game"), 1, 1, 1}));
+    folder.Write("first.SAV", game);
+    folder.Write("game.SAV", game);
+    folder.Write("other.SAV", SaveGameBytes({testing::NameField("Other"), 1, 1, 1}));
+    folder.Write("short.SAV", game.substr(0, testing::kHeaderSize - 1));
+    SaveGameList list = ListOf({"first.SAV", "game.SAV", "other.SAV", "short.SAV"});
+    VectorScenarioList port;
+
+    ReadSaveGameFields(list, folder.Folder(), {}, port, SystemFileAccess());
+
+    std::vector<std::optional<bool>> told;
+    for (const SaveGameEntry& entry : list.Entries()) {
+        told.push_back(entry.HoldsGameHeader);
+    }
+    EXPECT_THAT(told, ElementsAre(std::nullopt, true, false, false));
 }
 
 TEST(ReadSaveGameFieldsTest, NoSaveGameOpensLeavesEmptyListAndNoLimit) {
