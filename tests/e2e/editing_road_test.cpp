@@ -54,6 +54,7 @@ constexpr int kOilSteps = 3;
 constexpr std::uint16_t kSliderUnit = 1285;
 // How long the file dialog gets to close after the Return behind a typed path.
 constexpr int kCompletionSeconds = 5;
+constexpr int kMoreReturns = 3;
 
 class EditingRoadTest : public ::testing::Test {
   protected:
@@ -133,11 +134,17 @@ TEST_F(EditingRoadTest, KeysAndOneClickChangeTheNewestSaveGameOnDisk) {
     ASSERT_TRUE(xdotool_.Type(PathOf(newest)));
     ASSERT_TRUE(xdotool_.Key({"Return"}));
     // On a slow build the dialog's completion list can come up under the typed path and take
-    // the first Return; a person then presses it once more.
-    if (!xdotool_.WaitUntilHidden(*dialog, "Select a folder", kCompletionSeconds)) {
+    // a Return; a person then presses it again, as often as it takes.
+    for (int again = 0; again < kMoreReturns &&
+                        !xdotool_.WaitUntilHidden(*dialog, "Select a folder", kCompletionSeconds);
+         ++again) {
         ASSERT_TRUE(xdotool_.Key({"Return"}));
     }
-    ASSERT_TRUE(xdotool_.WaitUntilHidden(*dialog, "Select a folder"));
+    const bool dialogClosed = xdotool_.WaitUntilHidden(*dialog, "Select a folder");
+    if (!dialogClosed) {
+        CaptureSettledScreen(session_.DisplayName(), ScreenshotPath("e2e_dialog_still_open.png"));
+    }
+    ASSERT_TRUE(dialogClosed) << "see e2e_dialog_still_open.png";
     ASSERT_TRUE(xdotool_.Focus(*window));
 
     ASSERT_TRUE(xdotool_.Key({"alt+i"}));
