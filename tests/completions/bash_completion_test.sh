@@ -10,8 +10,8 @@ offered() {
         source "$0"
         COMP_WORDS=("$@")
         COMP_CWORD=$(($# - 1))
-        spec="$(complete -p "$1")"
-        function="${spec#*-F }"
+        registration="$(complete -p "$1")"
+        function="${registration#*-F }"
         "${function%% *}" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
         printf "%s\n" "${COMPREPLY[@]}"' "$completion" "$@"
 }
