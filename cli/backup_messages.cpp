@@ -8,6 +8,17 @@
 
 namespace ardvane::cli {
 
+BackupOptions CommandBackupOptions(const StoreServices& services,
+                                   const Configuration& configuration, BackupOrigin origin,
+                                   BackupReport& report) {
+    return {.Folder = services.backupsFolder,
+            .Keep = configuration.BackupsKept,
+            .Files = services.backupFiles,
+            .PruneOldSets = services.pruneBackupSets,
+            .Origin = origin,
+            .Report = &report};
+}
+
 namespace {
 
 std::string BackupFailedText(const std::string& backupsFolder, const BackupReport& report) {

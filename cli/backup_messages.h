@@ -4,8 +4,16 @@
 
 #include "cli/cli_output.h"
 #include "store/backup/save_backup.h"
+#include "store/configuration.h"
+#include "store/store_services.h"
 
 namespace ardvane::cli {
+
+// How set and restore back up: as the configuration and the services say, made by origin, with
+// what happened told in report.
+BackupOptions CommandBackupOptions(const StoreServices& services,
+                                   const Configuration& configuration, BackupOrigin origin,
+                                   BackupReport& report);
 
 // What set and restore tell of their backup, which backup.Report describes. When savegames were
 // left alone for want of a backup: why none could be made (the folder the system would not make

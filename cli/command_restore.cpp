@@ -118,12 +118,8 @@ int RestoreFiles(const std::string& setFolder, const std::vector<BackedUpFile>& 
                  const Configuration& configuration, const StoreServices& services,
                  CliOutput& output) {
     BackupReport report;
-    const BackupOptions backup{.Folder = services.backupsFolder,
-                               .Keep = configuration.BackupsKept,
-                               .Files = services.backupFiles,
-                               .PruneOldSets = services.pruneBackupSets,
-                               .Origin = BackupOrigin::Restore,
-                               .Report = &report};
+    const BackupOptions backup =
+        CommandBackupOptions(services, configuration, BackupOrigin::Restore, report);
     const auto notRestored = RestoreBackedUpFiles(setFolder, files, *services.files, backup);
     bool backupFailed = false;
     for (const NotRestoredFile& file : notRestored) {

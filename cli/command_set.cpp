@@ -173,12 +173,8 @@ bool WriteAll(NamedSaveGames& read, const Configuration& configuration,
         folders.push_back({saveGames.list, saveGames.folder, saveGames.names});
     }
     BackupReport report;
-    const BackupOptions backup{.Folder = services.backupsFolder,
-                               .Keep = configuration.BackupsKept,
-                               .Files = services.backupFiles,
-                               .PruneOldSets = services.pruneBackupSets,
-                               .Origin = BackupOrigin::Set,
-                               .Report = &report};
+    const BackupOptions backup =
+        CommandBackupOptions(services, configuration, BackupOrigin::Set, report);
     const auto notWritten =
         WriteChangedSaveGames(folders, configuration.Offsets, *services.files, backup);
     bool all = true;
