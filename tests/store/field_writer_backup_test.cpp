@@ -184,13 +184,7 @@ TEST_F(SaveWithBackupsTest, ASaveGameThatCannotBeCopiedIsNotWritten) {
 TEST_F(SaveWithBackupsTest, ReportsTheSetItMade) {
     BackupReport report;
 
-    EXPECT_THAT(saved.Save({}, files,
-                           BackupOptions{.Folder = backups,
-                                         .Keep = keep,
-                                         .Files = &backupFiles,
-                                         .Origin = BackupOrigin::Set,
-                                         .Report = &report}),
-                IsEmpty());
+    EXPECT_THAT(saved.Save({}, files, WithReport(report)), IsEmpty());
 
     ASSERT_THAT(Sets(), SizeIs(1));
     EXPECT_EQ(backups + report.MadeSet + "/", Sets()[0]);
@@ -204,13 +198,7 @@ TEST_F(SaveWithBackupsTest, ReportsTheFolderThatCouldNotBeMade) {
     backupFiles.makeFolderError = EROFS;
     BackupReport report;
 
-    EXPECT_THAT(saved.Save({}, files,
-                           BackupOptions{.Folder = backups,
-                                         .Keep = keep,
-                                         .Files = &backupFiles,
-                                         .Origin = BackupOrigin::Set,
-                                         .Report = &report}),
-                SizeIs(3));
+    EXPECT_THAT(saved.Save({}, files, WithReport(report)), SizeIs(3));
 
     EXPECT_EQ(report.MadeSet, "");
     EXPECT_EQ(report.Failure, (FolderFailure{backups, EROFS}));
