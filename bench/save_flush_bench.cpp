@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,17 +33,20 @@ std::vector<RawSaveGame> FirstOf(std::vector<RawSaveGame> saveGames, std::size_t
 }
 
 // A Save with backups of the first range(0) savegames of a folder of 9999, on a quiet disk and
-// while another process writes 500 MB to the same file system, round by round; beside it the
-// raw loop with syncfs, as every Save flushed once. Each side's set is removed untimed.
+// while another process writes 500 MB to the same file system the way range(1) names, round by
+// round; beside it the raw loop with syncfs, as every Save flushed once. Each side's set is
+// removed untimed.
 void SaveFlush(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
+    const auto writerKind = static_cast<WriterKind>(state.range(1));
+    state.SetLabel(WriterKindName(writerKind));
     const std::string& folder = FolderOf<kMostlyDistinctMixed>();
     EditedFolder saveGames(folder);
     const std::vector<RawSaveGame> raw = FirstOf(RawOpenFolder(folder), count);
     const testing::TempFolder backups;
     const BackupOptions options{backups.Folder() + "store/", kDefaultBackupsKept};
     const std::string rawSet = backups.Folder() + "raw/";
-    ConcurrentWriter writer(backups.Folder());
+    ConcurrentWriter writer(backups.Folder(), writerKind);
     bool allWritten = true;
     const auto measureStore = [&](DiskSides& sides) {
         sides.store.Add(
@@ -85,16 +89,16 @@ void SaveFlush(benchmark::State& state) {
     state.counters["busy_p90"] = busy.store.Percentile(0.9) / quiet.store.Median();
     state.counters["vs_syncfs"] = quiet.store.Median() / quiet.syncfsLoop.Median();
 }
+constexpr auto kDownload = static_cast<std::int64_t>(WriterKind::Download);
+constexpr auto kSyncingLoop = static_cast<std::int64_t>(WriterKind::SyncingLoop);
+
 BENCHMARK(SaveFlush)
-    ->Arg(1)
-    ->Arg(20)
+    ->ArgsProduct({{1, 20}, {kDownload, kSyncingLoop}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15);
 BENCHMARK(SaveFlush)
-    ->Arg(999)
-    ->Arg(1000)
-    ->Arg(kMaxSaveGames)
+    ->ArgsProduct({{999, 1000, kMaxSaveGames}, {kDownload, kSyncingLoop}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
