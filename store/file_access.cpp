@@ -22,7 +22,7 @@ long TransferAt(std::int64_t offset, std::size_t size, Transfer transfer) {
     }
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t moved = transfer(done, static_cast<off_t>(offset + done));
+        const ssize_t moved = transfer(done, static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (moved < 0 && errno == EINTR) {
             continue;
         }

@@ -49,7 +49,7 @@ class FindTest : public ::testing::Test {
         home_.SaveGame("@/wc2 \xff/drive_c/Save/GAME.SAV", SaveGameKind::Game, kNewer);
     }
 
-    const FakeHome home_;
+    const FakeHome home_{};
 };
 
 TEST_F(FindTest, ListsTheFoldersOfTheHomeNewestFirst) {
