@@ -8,7 +8,6 @@ namespace ardvane {
 namespace {
 
 constexpr std::string_view kKey = "\"winePrefix\"";
-constexpr std::string_view kBlanks = " \t\r\n";
 
 bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -47,7 +46,7 @@ std::optional<char32_t> UnicodeEscape(std::string_view text, std::size_t& at) {
 
 // The escape at text[at] (the backslash) appended to value; at moves past it. False when it
 // is none.
-bool AppendEscape(std::string_view text, std::size_t& at, std::string& value) {
+bool AppendJsonEscape(std::string_view text, std::size_t& at, std::string& value) {
     if (text.substr(at, 2) == "\\u") {
         const auto codePoint = UnicodeEscape(text, at);
         if (codePoint) {
@@ -74,7 +73,7 @@ std::optional<std::string> StringAt(std::string_view text, std::size_t at) {
     while (at < text.size() && text[at] != '"') {
         if (text[at] != '\\') {
             value += text[at++];
-        } else if (!AppendEscape(text, at, value)) {
+        } else if (!AppendJsonEscape(text, at, value)) {
             return std::nullopt;
         }
     }
@@ -86,11 +85,11 @@ std::optional<std::string> StringAt(std::string_view text, std::size_t at) {
 
 // The value after the key that ends just before at: blanks, a colon, blanks, a string.
 std::optional<std::string> ValueAfterKey(std::string_view json, std::size_t at) {
-    at = json.find_first_not_of(kBlanks, at);
+    at = json.find_first_not_of(kWhiteSpace, at);
     if (at == std::string_view::npos || json[at] != ':') {
         return std::nullopt;
     }
-    at = json.find_first_not_of(kBlanks, at + 1);
+    at = json.find_first_not_of(kWhiteSpace, at + 1);
     if (at == std::string_view::npos || json[at] != '"') {
         return std::nullopt;
     }

@@ -8,6 +8,9 @@ namespace ardvane {
 
 // What the readers of game launchers' configuration files share.
 
+// What separates the tokens of the launchers' JSON and VDF files.
+inline constexpr std::string_view kWhiteSpace = " \t\r\n";
+
 // text without blanks (spaces, tabs, carriage returns) at either end.
 std::string_view Trimmed(std::string_view text);
 

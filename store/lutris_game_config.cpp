@@ -44,7 +44,7 @@ std::optional<char32_t> CodePointEscape(std::string_view value, std::size_t& at)
 }
 
 // The escape at value[at] (after the backslash) appended to text; false when it is none.
-bool AppendEscape(std::string_view value, std::size_t& at, std::string& text) {
+bool AppendYamlEscape(std::string_view value, std::size_t& at, std::string& text) {
     const char letter = value[at];
     if (letter == 'x' || letter == 'u' || letter == 'U') {
         const auto codePoint = CodePointEscape(value, at);
@@ -70,7 +70,7 @@ std::optional<std::string> DoubleQuoted(std::string_view value) {
         }
         if (value[at] != '\\') {
             text += value[at];
-        } else if (++at >= value.size() || !AppendEscape(value, at, text)) {
+        } else if (++at >= value.size() || !AppendYamlEscape(value, at, text)) {
             return std::nullopt;
         }
     }

@@ -12,6 +12,7 @@
 #include "store/dir_stream.h"
 #include "store/dosbox_mounts.h"
 #include "store/heroic_game_config.h"
+#include "store/joined_path.h"
 #include "store/lutris_game_config.h"
 #include "store/regular_file.h"
 #include "store/steam_library_folders.h"
@@ -66,13 +67,6 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
-// folder/name.
-std::string Joined(std::string folder, std::string_view name) {
-    folder += '/';
-    folder += name;
-    return folder;
-}
-
 // An absolute path as it is, "~" and "~/..." in home; "" for anything else.
 std::string InHome(const std::string& path, const std::string& home) {
     if (path.starts_with('/')) {
@@ -89,7 +83,7 @@ class PlaceList {
     explicit PlaceList(std::string home) : home_(std::move(home)) {}
 
     // home/relative when it is a folder.
-    void AddInHome(std::string_view relative) { Add(Joined(home_, relative)); }
+    void AddInHome(std::string_view relative) { Add(JoinedPath(home_, relative)); }
 
     // path when it is a folder that is no place yet by any path.
     void Add(const std::string& path) {
@@ -103,19 +97,20 @@ class PlaceList {
     // folder/NAME + below for every NAME in folder ("" below: the subfolder itself).
     void AddEachIn(const std::string& folder, std::string_view below) {
         for (const std::string& name : NamesIn(folder)) {
-            Add(Joined(folder, name) += below);
+            Add(JoinedPath(folder, name) += below);
         }
     }
 
     // The paths that pathsIn finds in the files of home/relative whose names end in suffix.
     void AddNamedInFiles(std::string_view relative, std::string_view suffix,
                          const PathsInText& pathsIn) {
-        const std::string folder = Joined(home_, relative);
+        const std::string folder = JoinedPath(home_, relative);
         for (const std::string& name : NamesIn(folder)) {
             if (!name.ends_with(suffix)) {
                 continue;
             }
-            const auto text = ReadRegularFile(Joined(folder, name), kConfigLimit, Links::Follow);
+            const auto text =
+                ReadRegularFile(JoinedPath(folder, name), kConfigLimit, Links::Follow);
             for (const std::string& path : text ? pathsIn(*text) : std::vector<std::string>{}) {
                 Add(InHome(path, home_));
             }
@@ -126,11 +121,11 @@ class PlaceList {
     void AddSteamPrefixes() {
         std::vector<std::string> libraries;
         for (const std::string_view root : kSteamRoots) {
-            const std::string rootPath = Joined(home_, root);
+            const std::string rootPath = JoinedPath(home_, root);
             libraries.push_back(rootPath);
             for (const std::string_view list : kSteamLibraryLists) {
                 const auto text =
-                    ReadRegularFile(Joined(rootPath, list), kConfigLimit, Links::Follow);
+                    ReadRegularFile(JoinedPath(rootPath, list), kConfigLimit, Links::Follow);
                 for (const std::string& library :
                      text ? SteamLibraryFolders(*text) : std::vector<std::string>{}) {
                     libraries.push_back(InHome(library, home_));
@@ -139,7 +134,7 @@ class PlaceList {
         }
         for (const std::string& library : libraries) {
             if (!library.empty()) {
-                AddEachIn(Joined(library, "steamapps/compatdata"), "/pfx");
+                AddEachIn(JoinedPath(library, "steamapps/compatdata"), "/pfx");
             }
         }
     }
@@ -162,7 +157,7 @@ std::vector<std::string> SaveGamePlaces(const std::string& home) {
     PlaceList places(home.size() > 1 && home.back() == '/' ? home.substr(0, home.size() - 1)
                                                            : home);
     places.AddInHome(".wine");
-    places.AddEachIn(Joined(places.Home(), ".local/share/wineprefixes"), "");
+    places.AddEachIn(JoinedPath(places.Home(), ".local/share/wineprefixes"), "");
     places.AddInHome("Games");
     places.AddNamedInFiles(".config/lutris/games", ".yml", LutrisGamePaths);
     places.AddNamedInFiles(".local/share/lutris/games", ".yml", LutrisGamePaths);

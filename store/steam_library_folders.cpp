@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "store/ascii_case.h"
+#include "store/launcher_config_text.h"
 
 namespace ardvane {
 namespace {
@@ -13,8 +14,6 @@ struct Token {
     std::string Text;
     bool Quoted = false;
 };
-
-constexpr std::string_view kBlanks = " \t\r\n";
 
 // The quoted text that starts at vdf[at] (its quote); at moves past its closing quote. A
 // backslash keeps the character after it.
@@ -37,7 +36,7 @@ std::optional<Token> QuotedAt(std::string_view vdf, std::size_t& at) {
 std::vector<Token> Tokens(std::string_view vdf) {
     std::vector<Token> tokens;
     std::size_t at = 0;
-    while ((at = vdf.find_first_not_of(kBlanks, at)) != std::string_view::npos) {
+    while ((at = vdf.find_first_not_of(kWhiteSpace, at)) != std::string_view::npos) {
         if (vdf.substr(at, 2) == "//") {
             at = vdf.find('\n', at);
         } else if (vdf[at] == '"') {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "store/joined_path.h"
+
 namespace ardvane {
 namespace {
 
@@ -32,14 +34,6 @@ std::string HomeFromPasswordDatabase() {
     return found->pw_dir;
 }
 
-// folder/relative, with one '/' between them.
-std::string Joined(std::string folder, std::string_view relative) {
-    if (folder.back() != '/') {
-        folder += '/';
-    }
-    return folder + std::string(relative);
-}
-
 // The variable's folder when it is absolute, otherwise the home folder's default; "" when
 // neither is known.
 std::string BaseFolder(const UserEnvironment& environment, const std::string& variable,
@@ -48,7 +42,7 @@ std::string BaseFolder(const UserEnvironment& environment, const std::string& va
         return variable;
     }
     if (IsAbsolute(environment.Home)) {
-        return Joined(environment.Home, homeDefault);
+        return JoinedPath(environment.Home, homeDefault);
     }
     return "";
 }
@@ -82,12 +76,12 @@ std::vector<std::string> ConfigFolders(const UserEnvironment& environment) {
     std::vector<std::string> folders;
     const std::string configHome = BaseFolder(environment, environment.ConfigHome, ".config");
     if (!configHome.empty()) {
-        folders.push_back(Joined(configHome, kProgramFolderName));
+        folders.push_back(JoinedPath(configHome, kProgramFolderName));
     }
     const std::string configDirs =
         environment.ConfigDirs.empty() ? "/etc/xdg" : environment.ConfigDirs;
     for (const std::string& folder : AbsoluteEntries(configDirs)) {
-        folders.push_back(Joined(folder, kProgramFolderName));
+        folders.push_back(JoinedPath(folder, kProgramFolderName));
     }
     return folders;
 }
@@ -97,7 +91,7 @@ std::string StateFolder(const UserEnvironment& environment) {
     if (stateHome.empty()) {
         return "";
     }
-    return Joined(stateHome, kProgramFolderName);
+    return JoinedPath(stateHome, kProgramFolderName);
 }
 
 std::string BackupsFolder(const UserEnvironment& environment) {

@@ -44,7 +44,7 @@ void AppendEscaped(std::string& text, std::string_view bytes) {
     }
 }
 
-std::optional<int> HexValue(char digit) {
+std::optional<int> HexDigitValue(char digit) {
     const std::size_t at = kHexDigits.find(digit);
     return at == std::string_view::npos ? std::nullopt : std::optional<int>(static_cast<int>(at));
 }
@@ -57,8 +57,8 @@ std::optional<std::pair<char, std::size_t>> LeadingEscape(std::string_view text)
     if (text.size() < 4 || !text.starts_with("\\x")) {
         return std::nullopt;
     }
-    const auto high = HexValue(text[2]);
-    const auto low = HexValue(text[3]);
+    const auto high = HexDigitValue(text[2]);
+    const auto low = HexDigitValue(text[3]);
     if (!high || !low) {
         return std::nullopt;
     }
