@@ -71,7 +71,8 @@ if [ "$recorded" -ne "$expected" ]; then
 fi
 
 # What bugprone-suspicious-include would say: no product source includes another source.
-if git grep -nE '^\s*#\s*include\s*[<"][^>"]*\.(c|cc|cpp|cxx)[>"]' -- store window app cli tools; then
+if git grep -nE '^\s*#\s*include\s*[<"][^>"]*\.(c|cc|cpp|cxx)[>"]' -- \
+    store window app cli tools; then
     echo "A source above includes another source: include its header instead." >&2
     exit 1
 fi
@@ -82,7 +83,7 @@ fi
 tr '\t' '\n' <"$work/sources" | sort -u | (cd "$build_dir" && xargs -d '\n' sha1sum) >"$work/contents"
 # One line per source: the source, its target (the object folder of its -o) and its command as
 # compile_commands.json spells it.
-awk -v root="$source_dir/" '
+awk '
     /"command":/ { command = $0; target = $0
                    sub(/.* -o /, "", target); sub(/\.dir\/.*/, ".dir", target) }
     /"file":/ { file = $0; sub(/.*"file": "/, "", file); sub(/".*/, "", file)
@@ -118,7 +119,8 @@ for target in $(cut -f1 "$work/keys" | uniq); do
     awk -F'\t' -v first="$first" -v unit="$unit" -v build="$build_dir" '
         $1 == first { command = $3; sub(/-c [^ ]*"/, "-c " unit "\"", command)
                       printf "{\n  \"directory\": \"%s\",\n%s\n  \"file\": \"%s\"\n},\n",
-                             build, command, unit }' "$work/commands" >>"$work/compile_commands.json"
+                             build, command, unit }' "$work/commands" \
+        >>"$work/compile_commands.json"
     stale+=("$unit")
     keys+=("$key")
 done
@@ -133,4 +135,5 @@ for i in "${!stale[@]}"; do
 done | xargs -0 -P "$(nproc)" -I{} bash -c '
     IFS=$'"'\t'"' read -r unit key <<<"$1"
     clang-tidy -p "$2" --config-file="$4" --quiet --checks=-bugprone-suspicious-include \
-        --extra-arg=-Wno-error "$unit" && touch "$3/$key"' _ {} "$work" "$cache" "$source_dir/.clang-tidy"
+        --extra-arg=-Wno-error "$unit" && touch "$3/$key"' \
+    _ {} "$work" "$cache" "$source_dir/.clang-tidy"
