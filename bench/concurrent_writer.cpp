@@ -33,7 +33,7 @@ void WriteBlock(int fd, const std::vector<char>& block) {
     const std::vector<char> block(kBlockSize, 'w');
     for (;;) {
         unlink(path.c_str());
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         for (int written = 0; fd >= 0 && written < kBlocksPerFile; ++written) {
             WriteBlock(fd, block);
             if (kind == WriterKind::Download) {
