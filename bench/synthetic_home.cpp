@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "bench/file_system_sync.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/game_savegames.h"
 
@@ -190,6 +191,8 @@ SyntheticHome::SyntheticHome() {
                    SaveGameKind::OtherGame, "slot");
     Steam(make, home);
     DosBox(make, home);
+    // Written back later, the new entries would land in the middle of the measurements.
+    SyncFileSystemOf(home);
 }
 
 }  // namespace ardvane::bench
