@@ -6,6 +6,7 @@
 #include "app/display_platform.h"
 #include "app/font_configuration.h"
 #include "app/hand_over.h"
+#include "app/image_format_loader.h"
 #include "app/instance_marker.h"
 #include "app/no_display_exit.h"
 #include "app/program_end.h"
@@ -70,6 +71,7 @@ int RunProgram(int argc, char* argv[]) {
     }
     HandOverReceiver handOvers;
     handOvers.Listen(handOverSocket);
+    const ImageFormatLoader imageFormats;
     fontConfiguration.Wait();
     TForm1 form1(ProgramServices(application.realDialogs()));
     DataModule dataModule1(u"DataModule1"_s);
