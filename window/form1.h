@@ -74,7 +74,7 @@ class TForm1 : public QWidget, private ValueRowHost {
 
   protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -144,6 +144,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     // The reader or the writer is running and lets events through: commands wait.
     bool busy_ = false;
     bool activated_ = false;
+    bool painted_ = false;
     // Exit or the out-of-memory path ended the program: closing asks nothing any more.
     bool ending_ = false;
 };

@@ -30,10 +30,15 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// The search for savegame folders runs beside the window from its first showing on.
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    folderSearch_->Start();
+// The search for savegame folders starts at the turn of the event loop after the window's
+// first paint, once that paint is on the screen: started at the showing, it slowed the paint.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(folderSearch_, &SaveGameFolderSearch::Start,
+                                  Qt::QueuedConnection);
+    }
 }
 
 void TForm1::Form1_activate() {
