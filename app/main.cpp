@@ -6,13 +6,13 @@
 #include "app/display_platform.h"
 #include "app/font_configuration.h"
 #include "app/hand_over.h"
-#include "app/image_format_loader.h"
 #include "app/instance_marker.h"
 #include "app/no_display_exit.h"
 #include "app/program_end.h"
 #include "store/last_opened.h"
 #include "window/application_title.h"
 #include "window/ardvane_application.h"
+#include "window/first_paint_preparation.h"
 #include "window/form1.h"
 
 using namespace Qt::StringLiterals;
@@ -23,9 +23,10 @@ namespace {
 // How long a second start waits for the running copy at each step of the hand-over.
 constexpr int kHandOverMilliseconds = 2000;
 
-FormServices ProgramServices(Dialogs& dialogs) {
+FormServices ProgramServices(Dialogs& dialogs, const FirstPaintPreparation& firstPaint) {
     FormServices services;
     services.dialogs = &dialogs;
+    services.resourceImages = [&firstPaint] { return firstPaint.Pictures(); };
     services.lastOpenedRecord = LastOpenedRecord(CurrentUserEnvironment());
     services.removeInstanceMarker = RemoveInstanceMarker;
     services.endProgram = EndProgram;
@@ -71,9 +72,9 @@ int RunProgram(int argc, char* argv[]) {
     }
     HandOverReceiver handOvers;
     handOvers.Listen(handOverSocket);
-    const ImageFormatLoader imageFormats;
+    const FirstPaintPreparation firstPaint(ScreenPixelRatio());
     fontConfiguration.Wait();
-    TForm1 form1(ProgramServices(application.realDialogs()));
+    TForm1 form1(ProgramServices(application.realDialogs(), firstPaint));
     DataModule dataModule1(u"DataModule1"_s);
     DataModule dataModule2(u"DataModule2"_s);
     if (!givenPath.empty()) {

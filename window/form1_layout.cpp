@@ -110,10 +110,14 @@ void TForm1::CreateControls() {
 void TForm1::CreateValuePanel() {
     auto* panel = PlaceContainer<QFrame>(this, form1::kValuePanel, {6, 192, 391, 202}, u"Values"_s);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const ResourceImages pictures = services_.resourceImages();
     const ValueRowSetup setups[] = {
-        {form1::kGoldRow, u"Gold"_s, 6, 300, 73, GoldPicture(), &SaveGameEntry::Gold},
-        {form1::kLumberRow, u"Lumber"_s, 72, 301, 72, LumberPicture(), &SaveGameEntry::Lumber},
-        {form1::kOilRow, u"Oil"_s, 138, 301, 72, OilPicture(), &SaveGameEntry::Oil},
+        {form1::kGoldRow, u"Gold"_s, 6, 300, 73, QPixmap::fromImage(pictures.gold),
+         &SaveGameEntry::Gold},
+        {form1::kLumberRow, u"Lumber"_s, 72, 301, 72, QPixmap::fromImage(pictures.lumber),
+         &SaveGameEntry::Lumber},
+        {form1::kOilRow, u"Oil"_s, 138, 301, 72, QPixmap::fromImage(pictures.oil),
+         &SaveGameEntry::Oil},
     };
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         rows_[k] = new ValueRow(panel, setups[k], *this);

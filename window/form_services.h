@@ -11,6 +11,7 @@
 #include "store/savegame_places.h"
 #include "store/store_services.h"
 #include "window/dialogs.h"
+#include "window/pictures.h"
 #include "window/savegame_folder_search.h"
 
 namespace ardvane {
@@ -33,6 +34,11 @@ struct FormServices {
         [home = CurrentUserEnvironment().Home](const std::atomic<bool>& stop) {
             return FindSaveGameFolders(SaveGamePlaces(home), {kWindowSearchBudget, &stop});
         };
+    // The gold, lumber and oil pictures: the program draws them on another thread while the
+    // window is built.
+    std::function<ResourceImages()> resourceImages = [] {
+        return DrawResourceImages(ScreenPixelRatio());
+    };
     // The file that keeps the savegame opened last from one run to the next; empty keeps none.
     std::string lastOpenedRecord;
     std::function<void()> removeInstanceMarker = [] {};

@@ -12,40 +12,26 @@ namespace {
 
 constexpr QSize kResourceSize{56, 56};
 
-QPixmap Painted(QSize logicalSize, qreal pixelRatio, const Drawing& draw) {
-    QPixmap pixmap(logicalSize * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+QImage Painted(QSize logicalSize, qreal pixelRatio, const Drawing& draw) {
+    QImage image(logicalSize * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
-    return pixmap;
-}
-
-qreal ScreenPixelRatio() {
-    return qApp ? qApp->devicePixelRatio() : 1.0;
+    return image;
 }
 
 }  // namespace
 
-QPixmap GoldPicture(qreal pixelRatio) {
-    return Painted(kResourceSize, pixelRatio, DrawGold);
-}
-QPixmap LumberPicture(qreal pixelRatio) {
-    return Painted(kResourceSize, pixelRatio, DrawLumber);
-}
-QPixmap OilPicture(qreal pixelRatio) {
-    return Painted(kResourceSize, pixelRatio, DrawOil);
+ResourceImages DrawResourceImages(qreal pixelRatio) {
+    return {Painted(kResourceSize, pixelRatio, DrawGold),
+            Painted(kResourceSize, pixelRatio, DrawLumber),
+            Painted(kResourceSize, pixelRatio, DrawOil)};
 }
 
-QPixmap GoldPicture() {
-    return GoldPicture(ScreenPixelRatio());
-}
-QPixmap LumberPicture() {
-    return LumberPicture(ScreenPixelRatio());
-}
-QPixmap OilPicture() {
-    return OilPicture(ScreenPixelRatio());
+qreal ScreenPixelRatio() {
+    return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
 QIcon SaveIcon() {

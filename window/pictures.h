@@ -1,20 +1,23 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 
 namespace ardvane {
 
-// The window's own drawings. Pixmaps are painted for a device pixel ratio (by default the
-// highest of the screens); icons are painted when shown, at the size and ratio asked for.
+// The window's own drawings. Pictures are painted for a device pixel ratio; icons are painted
+// when shown, at the size and ratio asked for.
 
-// 56 x 56 logical pixels: the three resources of a savegame.
-QPixmap GoldPicture();
-QPixmap LumberPicture();
-QPixmap OilPicture();
-QPixmap GoldPicture(qreal pixelRatio);
-QPixmap LumberPicture(qreal pixelRatio);
-QPixmap OilPicture(qreal pixelRatio);
+// The three resources of a savegame, 56 x 56 logical pixels each. Images, unlike pixmaps, can
+// be painted on any thread; the window shows them as pixmaps.
+struct ResourceImages {
+    QImage gold;
+    QImage lumber;
+    QImage oil;
+};
+ResourceImages DrawResourceImages(qreal pixelRatio);
+// The ratio the window's pictures are drawn for: the highest of the screens'.
+qreal ScreenPixelRatio();
 // 18 x 18 check mark, with its own look for the disabled button.
 QIcon SaveIcon();
 // 18 x 18 door.

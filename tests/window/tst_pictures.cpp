@@ -1,13 +1,14 @@
 #include <QTest>
 
+#include "window/first_paint_preparation.h"
 #include "window/pictures.h"
 
+using ardvane::DrawResourceImages;
 using ardvane::ExitIcon;
-using ardvane::GoldPicture;
-using ardvane::LumberPicture;
-using ardvane::OilPicture;
+using ardvane::FirstPaintPreparation;
 using ardvane::OpenIcon;
 using ardvane::ProgramIcon;
+using ardvane::ResourceImages;
 using ardvane::SaveIcon;
 
 class PicturesTest : public QObject {
@@ -15,28 +16,42 @@ class PicturesTest : public QObject {
 
   private slots:
     void resourcePictures_data() {
-        QTest::addColumn<QPixmap>("one");
-        QTest::addColumn<QPixmap>("two");
-        QTest::newRow("gold") << GoldPicture(1) << GoldPicture(2);
-        QTest::newRow("lumber") << LumberPicture(1) << LumberPicture(2);
-        QTest::newRow("oil") << OilPicture(1) << OilPicture(2);
+        QTest::addColumn<QImage>("one");
+        QTest::addColumn<QImage>("two");
+        const ResourceImages one = DrawResourceImages(1);
+        const ResourceImages two = DrawResourceImages(2);
+        QTest::newRow("gold") << one.gold << two.gold;
+        QTest::newRow("lumber") << one.lumber << two.lumber;
+        QTest::newRow("oil") << one.oil << two.oil;
     }
 
     // Same logical size at both ratios, drawn with twice the pixels, and not blank.
     void resourcePictures() {
-        QFETCH(QPixmap, one);
-        QFETCH(QPixmap, two);
+        QFETCH(QImage, one);
+        QFETCH(QImage, two);
         QCOMPARE(one.deviceIndependentSize(), QSizeF(56, 56));
         QCOMPARE(two.deviceIndependentSize(), QSizeF(56, 56));
         QCOMPARE(two.size(), QSize(112, 112));
-        const QImage image = two.toImage();
         int covered = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                covered += image.pixelColor(x, y).alpha() > 0;
+        for (int y = 0; y < two.height(); ++y) {
+            for (int x = 0; x < two.width(); ++x) {
+                covered += two.pixelColor(x, y).alpha() > 0;
             }
         }
-        QVERIFY2(covered > image.width() * image.height() / 4, "the drawing fills the picture");
+        QVERIFY2(covered > two.width() * two.height() / 4, "the drawing fills the picture");
+    }
+
+    // Drawn on the preparation's thread, the pictures are the ones the main thread draws, and
+    // every call has them.
+    void drawnAheadLikeDrawnHere() {
+        const FirstPaintPreparation firstPaint(2);
+        const ResourceImages here = DrawResourceImages(2);
+        for (int call = 0; call < 2; ++call) {
+            const ResourceImages ahead = firstPaint.Pictures();
+            QCOMPARE(ahead.gold, here.gold);
+            QCOMPARE(ahead.lumber, here.lumber);
+            QCOMPARE(ahead.oil, here.oil);
+        }
     }
 
     void icons_data() {
