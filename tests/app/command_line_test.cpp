@@ -135,7 +135,7 @@ TEST_F(CommandLineProgramTest, AMistakeIsNamedOnStandardErrorAndEndsWithTwo) {
 // A path that exists lets the program start as it does without one.
 TEST(CommandLineStartTest, AnExistingPathStartsTheWindow) {
     ProgramSession session(ARDVANE_PROGRAM);
-    ASSERT_TRUE(session.IsReady()) << "Xvfb did not start";
+    ASSERT_TRUE(session.IsReady()) << "Xvfb or the session bus did not start";
     TempFolder folder;
     auto program = session.StartProgram({}, {folder.Path()});
     const auto window = session.Input().WaitForWindow(program->Pid(), "Ardvane v1\\.0");

@@ -53,7 +53,7 @@ TEST(DesktopEntryTest, StartupWMClassIsTheClassOfTheRealWindow) {
     const auto startupClass = DesktopEntryValue("StartupWMClass");
     ASSERT_TRUE(startupClass) << "no StartupWMClass in " << ARDVANE_DESKTOP_ENTRY;
     ProgramSession session(ARDVANE_PROGRAM);
-    ASSERT_TRUE(session.IsReady()) << "Xvfb did not start";
+    ASSERT_TRUE(session.IsReady()) << "Xvfb or the session bus did not start";
     auto program = session.StartProgram();
     const auto window = session.Input().WaitForWindow(program->Pid(), "Ardvane v1\\.0");
     ASSERT_TRUE(window);

@@ -34,7 +34,9 @@ const std::string kActivatedCaption = "\"Warcraft 2\" Ardvane v1.0";
 // test has its own runtime folder, so its marker meets no other test's.
 class SingleCopyTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start"; }
+    void SetUp() override {
+        ASSERT_TRUE(session_.IsReady()) << "Xvfb or the session bus did not start";
+    }
 
     std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments = {}) const {
         return session_.StartProgram({}, arguments);

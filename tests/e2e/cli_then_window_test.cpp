@@ -26,7 +26,9 @@ int LabelCentreY(int row) {
 // and values. What a box shows is read as a person would take it: selected and copied.
 class CliThenWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start"; }
+    void SetUp() override {
+        ASSERT_TRUE(session_.IsReady()) << "Xvfb or the session bus did not start";
+    }
 
     // The text the program put on the clipboard.
     std::optional<std::string> Clipboard() const {

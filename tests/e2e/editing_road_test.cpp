@@ -61,7 +61,7 @@ class EditingRoadTest : public ::testing::Test {
     void SetUp() override {
         setenv("TZ", kTimeZone, 1);
         tzset();
-        ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start";
+        ASSERT_TRUE(session_.IsReady()) << "Xvfb or the session bus did not start";
         saveGames_ = {
             {"ALPHA.SAV", AsTheGameLeavesIt("Forest Run", 1000, 2000, 3000),
              LocalTime(2021, 2, 28, 23, 59, 59)},

@@ -69,7 +69,7 @@ const Desktop kDesktops[] = {
 class ReadableColoursTest : public ::testing::TestWithParam<Desktop> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start";
+        ASSERT_TRUE(session_.IsReady()) << "Xvfb or the session bus did not start";
         ASSERT_TRUE(WriteFile(folder_.Path() + "/HARBOUR.SAV",
                               SaveGameBytes({NameField("Defend the harbour"), 40000, 9000, 1000})));
         ASSERT_TRUE(WriteFile(folder_.Path() + "/CAMPAIGN.SAV",

@@ -24,7 +24,9 @@ constexpr auto kLateClickTime = 1s;
 
 class TypedAheadTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(session_.IsReady()) << "Xvfb did not start"; }
+    void SetUp() override {
+        ASSERT_TRUE(session_.IsReady()) << "Xvfb or the session bus did not start";
+    }
 
     // The most windows of that name seen at once while the time runs.
     std::size_t MostShownDuring(const std::string& nameContains,

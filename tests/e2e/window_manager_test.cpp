@@ -45,7 +45,9 @@ std::string Described(const WindowGeometry& frame) {
 
 class WindowManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(session_.IsReady()) << "Xvfb or openbox did not start"; }
+    void SetUp() override {
+        ASSERT_TRUE(session_.IsReady()) << "Xvfb, the session bus or openbox did not start";
+    }
 
     // The window's frame once it is centred, or as it is after a while.
     std::optional<WindowGeometry> SettledFrame(const std::string& window) const {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/child_process.h"
+#include "tests/support/server_process.h"
 
 namespace ardvane::testing {
 
@@ -12,9 +12,6 @@ namespace ardvane::testing {
 class VirtualDisplay {
   public:
     VirtualDisplay();
-    ~VirtualDisplay();
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     // ":<number>", or empty when the server did not come up.
     const std::string& Name() const { return name_; }
@@ -23,7 +20,7 @@ class VirtualDisplay {
     static constexpr int kHeight = 768;
 
   private:
-    std::unique_ptr<ChildProcess> server_;
+    ServerProcess server_;
     std::string name_;
 };
 
