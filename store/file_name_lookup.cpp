@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/ascii_case.h"
+#include "store/folder_entries.h"
 
 namespace ardvane {
 namespace {
@@ -13,14 +14,13 @@ namespace {
 std::vector<std::string> RegularFileNamesMatching(const std::string& folder,
                                                   std::string_view name) {
     std::vector<std::string> matches;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    ForEachFolderEntry(folder, [&](const std::filesystem::directory_entry& entry) {
         const std::string entryName = entry.path().filename().string();
         std::error_code typeError;
         if (EqualIgnoringAsciiCase(entryName, name) && entry.is_regular_file(typeError)) {
             matches.push_back(entryName);
         }
-    }
+    });
     return matches;
 }
 

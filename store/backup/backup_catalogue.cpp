@@ -6,19 +6,20 @@
 #include <tuple>
 #include <utility>
 
+#include "store/folder_entries.h"
+
 namespace ardvane {
 
 std::vector<std::string> BackupSetFolderNames(const std::string& backupsFolder) {
     std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(backupsFolder, error)) {
+    ForEachFolderEntry(backupsFolder, [&names](const std::filesystem::directory_entry& entry) {
         std::string name = entry.path().filename().string();
         std::error_code typeError;
         if (!name.starts_with('.') && !entry.is_symlink(typeError) &&
             entry.is_directory(typeError)) {
             names.push_back(std::move(name));
         }
-    }
+    });
     return names;
 }
 

@@ -10,6 +10,7 @@
 
 #include "store/backup/backup_catalogue.h"
 #include "store/backup/backup_manifest.h"
+#include "store/folder_entries.h"
 
 namespace ardvane {
 namespace {
@@ -71,15 +72,14 @@ class NewestCopies {
 
 // Removes the folders of sets whose removal was cut short. Links are not followed.
 void FinishCutShortRemovals(const std::string& backupsFolder) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(backupsFolder, error)) {
+    ForEachFolderEntry(backupsFolder, [](const std::filesystem::directory_entry& entry) {
         std::error_code typeError;
         if (entry.path().filename().string().starts_with(kRemovedSetPrefix) &&
             !entry.is_symlink(typeError) && entry.is_directory(typeError)) {
             std::error_code removeError;
             std::filesystem::remove_all(entry.path(), removeError);
         }
-    }
+    });
 }
 
 }  // namespace

@@ -37,13 +37,17 @@ class ProgramTest : public ::testing::Test {
 
     CommandResult Run(std::vector<std::string> arguments,
                       ErrorOutput errorOutput = ErrorOutput::Collected) const {
+        return RunWith({}, std::move(arguments), errorOutput);
+    }
+
+    CommandResult RunWith(EnvironmentChanges more, std::vector<std::string> arguments,
+                          ErrorOutput errorOutput = ErrorOutput::Collected) const {
         arguments.insert(arguments.begin(), ARDVANE_CLI_PROGRAM);
-        return RunCommand(arguments,
-                          {{"HOME", home.Path()},
-                           {"XDG_CONFIG_HOME", config.Path()},
-                           {"XDG_CONFIG_DIRS", systemConfig.Path()},
-                           {"XDG_STATE_HOME", state.Path()}},
-                          60, errorOutput);
+        more.insert({{"HOME", home.Path()},
+                     {"XDG_CONFIG_HOME", config.Path()},
+                     {"XDG_CONFIG_DIRS", systemConfig.Path()},
+                     {"XDG_STATE_HOME", state.Path()}});
+        return RunCommand(arguments, more, 60, errorOutput);
     }
 
     std::uint16_t Gold() const { return ValueAt(saves.Read("GAME.SAV"), kGoldOffset); }
@@ -160,6 +164,24 @@ TEST_F(ProgramTest, SaysHowManyOldBackupSetsARunRemoved) {
               "copies of each savegame)\n");
     EXPECT_EQ(sets(), 3);
     EXPECT_EQ(Gold(), 2);
+}
+
+// A backups folder whose reading fails part way, as on a failing disk, is listed as far as it
+// was read; the program does not end on it.
+TEST_F(ProgramTest, ABackupsFolderThatFailsPartWayIsListedAsFarAsItWasRead) {
+    for (const char* gold : {"1", "2"}) {
+        ASSERT_EQ(Run({"set", saves.PathOf("GAME.SAV"), "--gold", gold}).exitCode, 0);
+    }
+    const CommandResult whole = Run({"backups", "--names"});
+    ASSERT_EQ(whole.exitCode, 0);
+    const std::string first = whole.output.substr(0, whole.output.find('\n'));
+    ASSERT_FALSE(first.empty());
+
+    const CommandResult cut =
+        RunWith({{"LD_PRELOAD", ARDVANE_FAILING_LISTING}, {"ARDVANE_FAIL_LISTING_AFTER", first}},
+                {"backups", "--names"});
+    EXPECT_EQ(cut.exitCode, 0) << cut.errors;
+    EXPECT_THAT(cut.output, HasSubstr(first + "\n"));
 }
 
 TEST_F(ProgramTest, HelpAndMistakesSayWhatToDo) {
