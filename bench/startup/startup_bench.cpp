@@ -22,6 +22,7 @@
 #include "bench/startup/first_drawing.h"
 #include "bench/startup/started_program.h"
 #include "bench/synthetic_home.h"
+#include "tests/support/session_bus.h"
 #include "tests/support/virtual_display.h"
 
 namespace ardvane::bench {
@@ -163,6 +164,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     Environment environment = ScratchHomeVariables(home);
+    // A desktop's session bus: without one, each start would fork to launch a bus of its own.
+    const ardvane::testing::SessionBus bus(environment["XDG_RUNTIME_DIR"]);
+    if (bus.Address().empty()) {
+        std::fprintf(stderr, "dbus-daemon did not start\n");
+        return 1;
+    }
+    environment["DBUS_SESSION_BUS_ADDRESS"] = bus.Address();
     environment["DISPLAY"] = display.Name();
     environment["QT_QPA_PLATFORM"] = "xcb";
     FirstDrawing watch(display.Name().c_str());
