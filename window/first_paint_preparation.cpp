@@ -21,7 +21,7 @@ void LoadImageFormats() {
     try {
         QImageReader::supportedImageFormats();
     } catch (...) {
-        return;
+        // The main thread loads them when it reads its first image.
     }
 }
 

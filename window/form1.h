@@ -144,6 +144,7 @@ class TForm1 : public QWidget, private ValueRowHost {
     // The reader or the writer is running and lets events through: commands wait.
     bool busy_ = false;
     bool activated_ = false;
+    // The first paint has come, and with it the start of the search for savegame folders.
     bool painted_ = false;
     // Exit or the out-of-memory path ended the program: closing asks nothing any more.
     bool ending_ = false;
